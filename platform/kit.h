@@ -14,8 +14,11 @@ using KitFreeHook = void (*)(void* block);
 void KitSetAllocHook(KitAllocHook hook);
 void KitSetFreeHook(KitFreeHook hook);
 
-// Releases a block that KitReadFile allocated, through the free hook in
-// force (free() by default). Null is ignored.
+// Releases a block that KitReadFile took from the default allocator (the
+// general heap), whatever hooks are installed now: files loaded before the
+// sound library started stay heap blocks. Blocks taken through installed
+// hooks go back the way those hooks say (MemFree for the arena). Null is
+// ignored.
 void KitFree(void* block);
 
 // The size of the file in bytes; -1 when it cannot be opened, is not a

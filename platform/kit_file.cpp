@@ -50,9 +50,7 @@ void KitSetAllocHook(KitAllocHook hook) { gAllocHook = hook != nullptr ? hook : 
 
 void KitSetFreeHook(KitFreeHook hook) { gFreeHook = hook != nullptr ? hook : HeapFree; }
 
-void KitFree(void* block) {
-  if (block != nullptr) gFreeHook(block);
-}
+void KitFree(void* block) { HeapFree(block); }
 
 int32_t KitFileSize(const char* path) {
   int32_t size = 0;

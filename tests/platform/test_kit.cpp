@@ -86,8 +86,7 @@ TEST_F(KitFile, BlocksComeFromTheInstalledHooksUntilTheDefaultIsRestored) {
   void* block = KitReadFile("DATA\\FONT1.DAT");
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(gHookAllocs, 1);
-  KitFree(block);
-  EXPECT_EQ(gHookFrees, 1);
+  CountingFree(block);
 
   char buf[10];
   KitReadFile("DATA\\FONT1.DAT", buf, 10);  // a given buffer takes no block
@@ -95,13 +94,14 @@ TEST_F(KitFile, BlocksComeFromTheInstalledHooksUntilTheDefaultIsRestored) {
 
   KitSetAllocHook(RefusingAlloc);
   EXPECT_EQ(KitReadFile("DATA\\FONT1.DAT"), nullptr);
+  EXPECT_EQ(gHookFrees, 1);  // nothing to give back
 
   KitSetAllocHook(nullptr);
-  KitSetFreeHook(nullptr);
   block = KitReadFile("DATA\\FONT1.DAT");
-  KitFree(block);
-  KitFree(nullptr);
   EXPECT_EQ(gHookAllocs, 1);
+  KitSetAllocHook(CountingAlloc);
+  KitFree(block);  // a heap block goes back to the heap, hooks or not
+  KitFree(nullptr);
   EXPECT_EQ(gHookFrees, 1);
 }
 
