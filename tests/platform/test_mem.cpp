@@ -143,11 +143,11 @@ TEST(MemArenaStart, FreeMemoryComesFromTheInstalledQuery) {
   EXPECT_EQ(MemQueryFreeBytes(), MEM_DEFAULT_FREE_BYTES);
 }
 
-TEST(MemArenaStart, AllocationBeforeTheArenaIsFatal) {
+TEST(MemArenaStart, ATableOfNoEntriesRefusesEveryAllocation) {
   EXPECT_EXIT(
       {
         FatalSetExitRoutine(ReportCodeAndExit);
-        MemArenaInit(0, "");  // a table of no entries: nothing can be had
+        MemArenaInit(0, "");
         MemAlloc(2);
       },
       ::testing::ExitedWithCode(0), "^exit routine 7\n$");
