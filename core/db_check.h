@@ -1,0 +1,24 @@
+// Checks of the loaded databases against each other and against the model
+// files, so that no index that a class record holds can lead a later reader
+// outside a table. A failed check ends the program with FATAL_FILE.
+#pragma once
+
+#include <cstdint>
+
+// Every class's nation, gun, torpedo and aircraft type numbers name records
+// of its nation's tables; every mount's director and magazine and every cell
+// content code name entries of the class's own lists. Run once the three
+// databases are in.
+void DbCheckClassReferences();
+
+// Every class's model number has its seven shapes in 3dships.shp and its
+// frame data in 3dships.dat (frameBytes long); its profile picture and layout
+// lie inside 2dships.dat and the mount-order table.
+void DbCheckClassModels(int32_t frameBytes);
+
+// A shape bank's directory, and each shape's header and palette block that
+// it points to, lie inside the bank's `size` bytes.
+bool DbShapeBankIntact(const uint8_t* bank, int32_t size);
+
+// The directory count of a loaded bank.
+int32_t DbShapeBankCount(const uint8_t* bank);
