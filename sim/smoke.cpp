@@ -1,0 +1,4 @@
+#include "sim/smoke.h"
+
+SmokeCloud gSmokeClouds[kSmokeCloudCount];
+uint8_t gSmokeActive = 0;
