@@ -39,11 +39,11 @@ TEST_F(DbTest, LoadAllReadsBackWhatWasWritten) {
   for (int32_t k = 0; k < 3; ++k) {
     const ShipClassIndexEntry e = gShipClassIndex[k];
     const ShipClassIndexEntry w = data_.classes[k].entry;
-    EXPECT_EQ(e.length, static_cast<int32_t>(dbfix::EncodeClass(data_.classes[k]).size())) << k;
-    EXPECT_EQ(e.modelNo, w.modelNo) << k;
-    EXPECT_EQ(e.modelScale, w.modelScale) << k;
-    EXPECT_EQ(e.profileLayout, w.profileLayout) << k;
-    EXPECT_EQ(e.profilePicture, w.profilePicture) << k;
+    EXPECT_EQ(int32_t{e.length}, static_cast<int32_t>(dbfix::EncodeClass(data_.classes[k]).size())) << k;
+    EXPECT_EQ(uint8_t{e.modelNo}, uint8_t{w.modelNo}) << k;
+    EXPECT_EQ(int32_t{e.modelScale}, int32_t{w.modelScale}) << k;
+    EXPECT_EQ(int8_t{e.profileLayout}, int8_t{w.profileLayout}) << k;
+    EXPECT_EQ(uint8_t{e.profilePicture}, uint8_t{w.profilePicture}) << k;
   }
 
   // Per nation: (aircraft, guns, torpedoes), nation 0 guns, nation 0
@@ -66,9 +66,9 @@ TEST_F(DbTest, LoadAllReadsBackWhatWasWritten) {
       EXPECT_EQ(0, std::memcmp(&gTorpedoTypes[n][i], &t.torpedoes[n][i], sizeof(TorpedoType)));
     }
   }
-  EXPECT_EQ(gGunTypes[NATION_GERMAN][1].reload, 7);
-  EXPECT_EQ(gTorpedoTypes[NATION_BRITISH][1].range[0], -1);
-  EXPECT_EQ(gAircraftTypes[NATION_BRITISH][1].ceiling, 18500);
+  EXPECT_EQ(int16_t{gGunTypes[NATION_GERMAN][1].reload}, 7);
+  EXPECT_EQ(int32_t{gTorpedoTypes[NATION_BRITISH][1].range[0]}, -1);
+  EXPECT_EQ(int32_t{gAircraftTypes[NATION_BRITISH][1].ceiling}, 18500);
 
   for (uint8_t* model : {g3dShipShapes, g3dShipFrames, g3dSpriteShapes, g2dSpriteShapes, g3dAirShapes,
                          gShipProfiles, g2dGunShapes}) {
@@ -131,7 +131,7 @@ TEST_F(DbTest, ClassLayoutFindsEveryPart) {
   EXPECT_EQ(c.catapults, 1);
   EXPECT_EQ(c.hangars, 2);
   EXPECT_EQ(c.hangarsAt, c.catapultsAt + 1);
-  EXPECT_EQ(c.bytes, gShipClassIndex[1].length);
+  EXPECT_EQ(c.bytes, int32_t{gShipClassIndex[1].length});
   EXPECT_FALSE(DbClassLayout(3, c));
 }
 

@@ -64,7 +64,7 @@ TEST_F(ShipInitTest, BuildsEveryPartOfTheSlotFromItsClass) {
 
   ASSERT_EQ(gShipGunMountCount[5], 2);
   EXPECT_TRUE(SameRecords(gShipGunMounts[5], c.guns));
-  EXPECT_EQ(gShipGunMounts[5][0].guns, 3);
+  EXPECT_EQ(int8_t{gShipGunMounts[5][0].guns}, 3);
   ASSERT_EQ(gShipTorpMountCount[5], 1);
   EXPECT_TRUE(SameRecords(gShipTorpMounts[5], c.torps));
   ASSERT_EQ(gShipDirectorCount[5], 1);
@@ -82,7 +82,7 @@ TEST_F(ShipInitTest, BuildsEveryPartOfTheSlotFromItsClass) {
   // The record is the template, the name followed by one blank; a class with
   // torpedo mounts keeps its torpedo type.
   EXPECT_STREQ(gShips[5].name, "BRAVO ");
-  EXPECT_EQ(gShips[5].torpedoType, 0);
+  EXPECT_EQ(int8_t{gShips[5].torpedoType}, 0);
   const uint8_t* built = reinterpret_cast<const uint8_t*>(&gShips[5]);
   const uint8_t* templ = reinterpret_cast<const uint8_t*>(&c.ship);
   EXPECT_EQ(0, std::memcmp(built + sizeof c.ship.name, templ + sizeof c.ship.name,
@@ -93,7 +93,7 @@ TEST_F(ShipInitTest, AbsentPartsGetNoBlockButSystemListsAlwaysDo) {
   // Class 2 has no mounts, catapults or hangars; its template names a
   // torpedo type all the same.
   ASSERT_TRUE(ShipInitFromClass(0, 2));
-  EXPECT_EQ(gShips[0].torpedoType, -1);
+  EXPECT_EQ(int8_t{gShips[0].torpedoType}, -1);
   EXPECT_EQ(gShipGunMounts[0], nullptr);
   EXPECT_EQ(gShipTorpMounts[0], nullptr);
   EXPECT_EQ(gShipDirectors[0], nullptr);
