@@ -1,0 +1,87 @@
+// The game program's entry.
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/fatal.h"
+#include "platform/file.h"
+#include "platform/host/host.h"
+#include "platform/mem.h"
+#include "platform/vid.h"
+
+namespace {
+
+// Switches of the command line.
+bool gMusicOn = true;
+bool gSoundOn = true;
+
+// The module file in DRV/: the window host unless PLEXA_DRIVER names
+// another. A name that is no bare 8.3 file name is refused, so the run ends
+// as with a missing driver.
+bool ChooseDriverFile(char* file) {
+  const char* chosen = std::getenv("PLEXA_DRIVER");
+  if (chosen == nullptr || chosen[0] == '\0') chosen = "VESA480.DLL";
+  if (std::strlen(chosen) >= VID_DRIVER_FILE_BYTES || std::strpbrk(chosen, "/\\:") != nullptr ||
+      std::strcmp(chosen, "..") == 0 || std::strcmp(chosen, ".") == 0) {
+    return false;
+  }
+  std::strcpy(file, chosen);
+  return true;
+}
+
+// The program's own path, as DOS gave it in the first word: the file the
+// process runs from, else the word as typed.
+void ProgramPath(const char* word, char* out, size_t outSize) {
+  const ssize_t n = ::readlink("/proc/self/exe", out, outSize - 1);
+  if (n > 0) {
+    out[n] = '\0';
+    return;
+  }
+  std::snprintf(out, outSize, "%s", word != nullptr ? word : "");
+}
+
+void UpperCase(char* word) {
+  for (; *word != '\0'; ++word) {
+    if (*word >= 'a' && *word <= 'z') *word = static_cast<char>(*word - 'a' + 'A');
+  }
+}
+
+void QuitToDos(void* /*user*/) { GameFatalExit(FATAL_GAME_OVER); }
+
+[[noreturn]] void GameMain(int wordCount, char** words) {
+  for (int i = 1; i < wordCount; ++i) {
+    UpperCase(words[i]);
+    if (std::strcmp(words[i], "NOMUSIC") == 0) gMusicOn = false;
+    if (std::strcmp(words[i], "NOSOUND") == 0) gSoundOn = false;
+  }
+
+  MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
+
+  char program[PATH_MAX];
+  char driverPath[PATH_MAX + VID_DRIVER_FILE_BYTES + 8];
+  ProgramPath(wordCount > 0 ? words[0] : nullptr, program, sizeof program);
+  const HostInterface* host = nullptr;
+  if (ChooseDriverFile(gVidDriverFile)) {
+    VidDriverPath(program, gVidDriverFile, driverPath, sizeof driverPath);
+    host = HostLoadModule(driverPath);
+  }
+  if (host == nullptr) {
+    HostConsoleWrite("Missing\tor invalid Plexa driver\n");
+    HostExitProcess(1);
+  }
+  HostBind(host);
+  host->setQuitHandler(QuitToDos, nullptr);
+  MemSetFreeQuery(host->freeMemory);
+  GameInstallFatalExit();
+  VidBindDriver(host->video);
+
+  GameFatalExit(FATAL_GAME_OVER);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { GameMain(argc, argv); }
