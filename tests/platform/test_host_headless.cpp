@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "drivers/headless/headless.h"
 #include "platform/gfx.h"
+#include "platform/host/host_cd.h"
 #include "platform/host/host_keys.h"
 
 namespace {
@@ -318,6 +320,63 @@ TEST(HostKeys, NamesAndShiftStates) {
   EXPECT_EQ(HostKeyWord(0x02, HOST_KEY_MAIN, HOST_SHIFT_CAPS_LOCK), 0x0231);
   EXPECT_EQ(HostKeyWord(0x4B, HOST_KEY_KEYPAD, HOST_SHIFT_NUM_LOCK), 0x4B34);
   EXPECT_EQ(HostKeyWord(0x4B, HOST_KEY_GREY, HOST_SHIFT_NUM_LOCK), 0x4BE0);
+}
+
+}  // namespace
+
+namespace {
+
+// A device request as the CD-ROM extensions lay it out.
+std::vector<uint8_t> Request(uint8_t command, int32_t first = 0, int32_t count = 0) {
+  std::vector<uint8_t> r(28, 0);
+  r[0] = 13;
+  r[2] = command;
+  if (command == 0x84) {
+    r[0] = 22;
+    std::memcpy(&r[14], &first, 4);
+    std::memcpy(&r[18], &count, 4);
+  }
+  return r;
+}
+uint16_t Status(const std::vector<uint8_t>& r) { return static_cast<uint16_t>(r[3] | r[4] << 8); }
+
+TEST(HostCd, TableOfContentsPlayAndBusy) {
+  HostCdDevice cd;
+  std::vector<int32_t> seconds(11, 60);
+  seconds[1] = 123;  // track 2: 2 min 3 s
+  HostCdSetTracks(cd, seconds.data(), 11);
+  std::vector<uint8_t> ioctl = Request(3);
+  uint8_t disk[7] = {10};
+  ASSERT_EQ(HostCdRequest(cd, HOST_CD_DRIVE, ioctl.data(), disk, 0), 0);
+  EXPECT_EQ(disk[1], 1);
+  EXPECT_EQ(disk[2], 11);
+  const uint32_t leadOut = disk[5] * 4500u + disk[4] * 75u + disk[3];
+  EXPECT_EQ(leadOut, 150u + (10 * 60 + 123) * 75u);
+  uint8_t track[7] = {11, 3};
+  HostCdRequest(cd, HOST_CD_DRIVE, ioctl.data(), track, 0);
+  EXPECT_EQ(track[4] * 4500u + track[3] * 75u + track[2], 150u + (60 + 123) * 75u);
+  uint8_t missing[7] = {11, 12};
+  HostCdRequest(cd, HOST_CD_DRIVE, ioctl.data(), missing, 0);
+  EXPECT_NE(Status(ioctl) & HOST_CD_STATUS_ERROR, 0);
+  // Another drive letter is no drive.
+  EXPECT_EQ(HostCdRequest(cd, HOST_CD_DRIVE + 1, ioctl.data(), disk, 0), -1);
+
+  // Track 2 played whole: sector = frames - 150, for its length.
+  std::vector<uint8_t> play = Request(0x84, 60 * 75, 123 * 75);
+  HostCdRequest(cd, HOST_CD_DRIVE, play.data(), nullptr, 1000);
+  EXPECT_NE(Status(play) & HOST_CD_STATUS_BUSY, 0);
+  uint8_t q[11] = {12};
+  HostCdRequest(cd, HOST_CD_DRIVE, ioctl.data(), q, 1000 + 12200);
+  EXPECT_EQ(q[2], 2);
+  EXPECT_NE(Status(ioctl) & HOST_CD_STATUS_BUSY, 0);
+  HostCdRequest(cd, HOST_CD_DRIVE, ioctl.data(), q, 1000 + 12300);
+  EXPECT_EQ(Status(ioctl) & HOST_CD_STATUS_BUSY, 0);
+  EXPECT_EQ(q[2], 0);
+  // Stop ends a play at once.
+  HostCdRequest(cd, HOST_CD_DRIVE, play.data(), nullptr, 20000);
+  std::vector<uint8_t> stop = Request(0x85);
+  HostCdRequest(cd, HOST_CD_DRIVE, stop.data(), nullptr, 20100);
+  EXPECT_FALSE(HostCdBusy(cd, 20100));
 }
 
 }  // namespace
