@@ -56,3 +56,25 @@ void GfxPcxPalette(const uint8_t* image, int32_t size, uint8_t* dest);
 int32_t GfxPcxSize(const uint8_t* image, int32_t size);
 // Copies count bytes into the view's row from view column 0, clipped.
 void GfxCopyRow(const View* view, int32_t row, const uint8_t* source, int32_t count);
+
+// Decoders and colour surveys that neither program calls. The IFF decoder
+// reads BMHD, CMAP and BODY ("ILBM" bit planes or one byte a pixel) and
+// returns BMHD's transparent colour (low byte); a picture with a mask plane
+// is not drawn. The GIF decoder draws the first image and returns the
+// screen's background colour; its tables live in the caller's work area.
+// The size functions put the width in the high and the height in the low
+// 16 bits (0 when the image does not hold them).
+int32_t GfxDecodeIlbm(const View* view, const uint8_t* image, int32_t size);
+void GfxIlbmPalette(const uint8_t* image, int32_t size, uint8_t* dest);
+int32_t GfxIlbmSize(const uint8_t* image, int32_t size);
+inline constexpr int32_t GFX_GIF_WORK_BYTES = 20526;
+int32_t GfxDecodeGif(const View* view, const uint8_t* image, int32_t size, uint8_t* work);
+void GfxGifPalette(const uint8_t* image, int32_t size, uint8_t* dest);
+int32_t GfxGifSize(const uint8_t* image, int32_t size);
+// The number of different colours in the view's clip rectangle (or the view
+// check's failure); dest, when not null, receives each as an int32 in the
+// order met.
+int32_t GfxUsedColours(const View* view, int32_t* dest);
+// Moves the display's entries of the colours the bitmap uses one unit at a
+// time toward the target palette, the steps spread over `frames` frames.
+void GfxFadeUsedColours(const Bitmap* bitmap, const uint8_t* target, int32_t frames);
