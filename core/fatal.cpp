@@ -1,9 +1,7 @@
 #include "core/fatal.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/fatal.h"
+#include "platform/host/host.h"
 #include "platform/mem.h"
 
 static_assert(FATAL_MEMORY == MEM_FATAL_CODE, "the arena's exhaustion code is the game's MEMORY reason");
@@ -27,10 +25,9 @@ const char* GameFatalText(int32_t code) {
 
 void GameFatalExit(int32_t code) {
   const char* text = GameFatalText(code);
-  if (text != nullptr) std::fputs(text, stdout);
-  std::fputs("\r\n", stdout);
-  std::fflush(stdout);
-  std::exit(0);
+  if (text != nullptr) HostConsoleWrite(text);
+  HostConsoleWrite("\r\n");
+  HostExitProcess(0);
 }
 
 void GameInstallFatalExit() { FatalSetExitRoutine(FatalRoutine); }

@@ -4,6 +4,7 @@
 #include "sound/qim.h"
 
 uint8_t gSoundOn = 1;
+uint8_t gMusicOn = 1;
 int32_t gVolume = 100;
 
 namespace {

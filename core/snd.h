@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-// The sound switch (1 on, 0 off) and the effect volume 0..127 that every
-// effect is played with.
+// The sound and music switches (1 on, 0 off) of the command line and the
+// SOUND command, and the effect volume 0..127 that every effect is played with.
 extern uint8_t gSoundOn;
+extern uint8_t gMusicOn;
 extern int32_t gVolume;
 
 // The id an effect is played under: the spoken reports 50..69 take the voice

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fatal.h"
+#include "platform/host/host.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Arena {
 Arena gArena;
 MemFreeQuery gFreeQuery = nullptr;
 
-void ConsolePrint(const char* text) { std::fputs(text, stdout); }
+void ConsolePrint(const char* text) { HostConsoleWrite(text); }
 
 }  // namespace
 
@@ -53,8 +54,7 @@ void MemArenaInit(int32_t maxBlocks, const char* requiredText) {
     ConsolePrint("Memory Available = ");
     ConsolePrint(amount);
     ConsolePrint("\r\n");
-    std::fflush(stdout);
-    std::exit(0);
+    HostExitProcess(0);
   }
   std::free(gArena.base);
   gArena.base = base;

@@ -8,16 +8,13 @@
 #include <cstring>
 
 #include "core/fatal.h"
+#include "core/snd.h"
 #include "platform/file.h"
 #include "platform/host/host.h"
 #include "platform/mem.h"
 #include "platform/vid.h"
 
 namespace {
-
-// Switches of the command line.
-bool gMusicOn = true;
-bool gSoundOn = true;
 
 // The module file in DRV/: the window host unless PLEXA_DRIVER names
 // another. A name that is no bare 8.3 file name is refused, so the run ends
@@ -55,8 +52,8 @@ void QuitToDos(void* /*user*/) { GameFatalExit(FATAL_GAME_OVER); }
 [[noreturn]] void GameMain(int wordCount, char** words) {
   for (int i = 1; i < wordCount; ++i) {
     UpperCase(words[i]);
-    if (std::strcmp(words[i], "NOMUSIC") == 0) gMusicOn = false;
-    if (std::strcmp(words[i], "NOSOUND") == 0) gSoundOn = false;
+    if (std::strcmp(words[i], "NOMUSIC") == 0) gMusicOn = 0;
+    if (std::strcmp(words[i], "NOSOUND") == 0) gSoundOn = 0;
   }
 
   MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
