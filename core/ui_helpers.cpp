@@ -1,0 +1,22 @@
+#include "core/ui_helpers.h"
+
+#include "platform/inp.h"
+
+void GameCursorNormal() { InpSetCursor(CURSOR_ARROW, 255); }
+
+void GameCursorBusy() { InpSetCursor(CURSOR_HOURGLASS, 255); }
+
+void KeyPostMouseMove() {
+  InputEvent e{};
+  int32_t x = 0, y = 0;
+  InpGetMousePos(&x, &y);
+  e.kind = INP_EV_MOVE;
+  e.x = x;
+  e.y = y;
+  InpPostEvent(&e);
+}
+
+uint32_t ClockElapsed(uint32_t start) {
+  const uint32_t now = InpClockCs();
+  return now >= start ? now - start : 100;
+}
