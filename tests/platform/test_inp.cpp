@@ -3,8 +3,13 @@
 // and the small helpers over it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "core/ui_helpers.h"
+#include "drivers/headless/headless.h"
 #include "tests/platform/inp_fake_host.h"
 
 namespace {
@@ -362,6 +367,57 @@ TEST_F(InpHelpers, ClockElapsedCountsCentisecondsAndHundredAcrossMidnight) {
   const uint32_t late = InpClockCs();
   host_.cs = 3;
   EXPECT_EQ(ClockElapsed(late), 100u);
+}
+
+}  // namespace
+
+namespace {
+
+struct ExitCalled {};
+[[noreturn]] void ThrowExit(int32_t) { throw ExitCalled{}; }
+
+// The same layer on the headless host, driven by its script.
+TEST(InpHeadless, ScriptedClickAndKeyArriveInOrder) {
+  const HostInterface* savedHost = gHost;
+  const VideoDriverTable savedVid = gVidTable;
+  char dir[] = "/tmp/inp_script_XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  HeadlessConfig config;
+  config.scriptPath = std::string(dir) + "/script.txt";
+  config.exitOverride = ThrowExit;
+  std::ofstream(config.scriptPath) << "move 100 50\nclick 100 50\nkey Enter\nkey Right\nwait 500\n";
+  const HostInterface* host = HeadlessOpen(config);
+  ASSERT_NE(host, nullptr);
+  HostBind(host);
+  VidBindDriver(host->video);
+  InpSetFlags(0);
+  InpFlushEvents();
+  ASSERT_EQ(InpMouseInit(), -1);
+  InpSetFlags(0x801f);
+  std::vector<InputEvent> events;
+  for (int32_t polls = 0; polls < 300 && events.size() < 5; ++polls) {
+    for (InputEvent e{}; InpReadEvent(&e) != 0;) events.push_back(e);
+  }
+  InpSetFlags(0);
+  UiSetCursorBracket(nullptr, nullptr);
+  HeadlessOpen(HeadlessConfig{});
+  gVidTable = savedVid;
+  HostBind(savedHost);
+  std::system((std::string("rm -rf ") + dir).c_str());
+
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].kind, INP_EV_MOVE);
+  EXPECT_EQ(events[0].x, 100);
+  EXPECT_EQ(events[0].y, 50);
+  EXPECT_EQ(events[1].kind, INP_EV_LEFT_DOWN);
+  EXPECT_EQ(events[1].buttons, 1);
+  EXPECT_EQ(events[2].kind, INP_EV_LEFT_UP);
+  EXPECT_EQ(events[2].buttons, 0);
+  EXPECT_EQ(events[3].kind, INP_EV_KEY);
+  EXPECT_EQ(events[3].key, 0x1C0D);
+  EXPECT_EQ(events[3].x, 100);
+  EXPECT_EQ(events[4].key, 0x4D00) << "the grey Right key reads like the keypad's";
+  EXPECT_GE(events[2].ticks, events[1].ticks);
 }
 
 }  // namespace
