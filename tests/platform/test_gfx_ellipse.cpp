@@ -31,7 +31,9 @@ TEST(GfxEllipse, OutlineLiesOnTheFillsBorder) {
       for (int32_t y = 0; y < 27; ++y) {
         int32_t first = -1, last = -1;
         for (int32_t x = 0; x < 27; ++x) {
-          if (outline.At(x, y)) ASSERT_TRUE(filled.At(x, y)) << rx << "x" << ry;
+          if (outline.At(x, y)) {
+            ASSERT_TRUE(filled.At(x, y)) << rx << "x" << ry;
+          }
           if (filled.At(x, y)) {
             if (first < 0) first = x;
             last = x;
