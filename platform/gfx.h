@@ -74,8 +74,10 @@ int32_t GfxCopyView(const View* src, int32_t sx, int32_t sy, const View* dst,
 // null buffer asks for the size, which is returned).
 int32_t GfxScrollView(const View* view, int32_t dx, int32_t dy, int32_t wrap,
                       intptr_t extra);
-// Copies `from` onto `to` at the same view coordinates, pixel by pixel in a
-// scattered order, so one picture dissolves into the other.
+// Copies `from` onto `to` at the same view coordinates (the overlap of both
+// clip rectangles), pixel by pixel in the scattered order of a maximal-length
+// shift register, so one picture dissolves into the other. Results as
+// GfxCopyView's.
 int32_t GfxDissolve(const View* from, const View* to);
 
 // Axis-aligned ellipses, radii non-negative.
@@ -109,7 +111,10 @@ struct PolygonVertex {
 
 // Convex polygons, edges inclusive, in the first vertex's colour.
 void GfxFillPolygon(const View* view, int32_t n, const PolygonVertex* vertices);
-// The same scan conversion with per-pixel colours.
+// The same scan conversion with per-pixel colours: each vertex's 16.16 colour
+// is interpolated and a pixel takes its integer part. The dithered fills add
+// `amount` (16.16) on every second pixel, shifted by one pixel a row; the
+// additive one adds the shade to the pixel already there.
 void GfxShadePolygon(const View* view, int32_t n, const PolygonVertex* vertices);
 void GfxDitherShadePolygon(const View* view, int32_t amount, int32_t n,
                            const PolygonVertex* vertices);
@@ -118,7 +123,9 @@ void GfxDitherShadeAddPolygon(const View* view, int32_t amount, int32_t n,
 void GfxTranslatePolygon(const View* view, int32_t n,
                          const PolygonVertex* vertices, const uint8_t* table);
 void GfxSetShadeTable(const uint8_t* table);
-// mode 0 texel, 1 shade of texel, 2 texel unless 255, 3 shade unless 255.
+// Affine mapping of texel (u, v), clamped to the texture. mode 0 the texel,
+// 1 its shade-table entry, 2 the texel unless 255, 3 (and any other) the
+// shade-table entry unless that is 255.
 void GfxTextureMapPolygon(const View* view, int32_t n,
                           const PolygonVertex* vertices, const Bitmap* texture,
                           int32_t mode);
