@@ -19,6 +19,8 @@ using InpKeys = InpFixture;
 using InpMouse = InpFixture;
 using InpHelpers = InpFixture;
 
+// Fields of the packed InputEvent are compared as values (the unary plus):
+// the assertions take references, which a packed member cannot give.
 InputEvent Key(int16_t key) {
   InputEvent e{};
   e.kind = INP_EV_KEY;
@@ -34,12 +36,12 @@ TEST_F(InpKeys, AtMostTwoKeysATickInTypedOrder) {
   host_.Tick();
   const std::vector<InputEvent> events = Drain();
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].key, 0x1E61);
-  EXPECT_EQ(events[1].key, 0x3062);
-  EXPECT_EQ(events[2].key, 0x2E63);
+  EXPECT_EQ(+events[0].key, 0x1E61);
+  EXPECT_EQ(+events[1].key, 0x3062);
+  EXPECT_EQ(+events[2].key, 0x2E63);
   // Stamped with the tick that moved them.
-  EXPECT_EQ(events[0].ticks, events[1].ticks);
-  EXPECT_EQ(events[2].ticks, events[0].ticks + 1);
+  EXPECT_EQ(+events[0].ticks, +events[1].ticks);
+  EXPECT_EQ(+events[2].ticks, +events[0].ticks + 1);
 }
 
 TEST_F(InpKeys, KeyEventCarriesShiftPointerAndButtons) {
@@ -50,13 +52,13 @@ TEST_F(InpKeys, KeyEventCarriesShiftPointerAndButtons) {
   host_.Tick();
   InputEvent e{};
   ASSERT_EQ(InpReadEvent(&e), -1);
-  EXPECT_EQ(e.kind, INP_EV_KEY);
-  EXPECT_EQ(e.key, 0x0F00);
-  EXPECT_EQ(e.shift, HOST_SHIFT_LEFT);
-  EXPECT_EQ(e.buttons, 1);
-  EXPECT_EQ(e.spare, 0);
-  EXPECT_EQ(e.x, 123);
-  EXPECT_EQ(e.y, 45);
+  EXPECT_EQ(+e.kind, INP_EV_KEY);
+  EXPECT_EQ(+e.key, 0x0F00);
+  EXPECT_EQ(+e.shift, HOST_SHIFT_LEFT);
+  EXPECT_EQ(+e.buttons, 1);
+  EXPECT_EQ(+e.spare, 0);
+  EXPECT_EQ(+e.x, 123);
+  EXPECT_EQ(+e.y, 45);
 }
 
 TEST_F(InpKeys, GreyKeysReadLikeTheirKeypadTwinsUnlessKept) {
@@ -126,7 +128,7 @@ TEST_F(InpQueue, FullRingRefusesAndCountsTheNextEvent) {
   EXPECT_EQ(overflow, 0);
   const std::vector<InputEvent> events = Drain();
   ASSERT_EQ(events.size(), 25u);
-  for (int16_t i = 0; i < 25; ++i) EXPECT_EQ(events[i].key, i);
+  for (int16_t i = 0; i < 25; ++i) EXPECT_EQ(+events[i].key, i);
 }
 
 TEST_F(InpQueue, RingWrapsAndPeeksWithoutRemoving) {
@@ -148,21 +150,21 @@ TEST_F(InpQueue, RingWrapsAndPeeksWithoutRemoving) {
   }
   InputEvent untouched = Key(-7);
   EXPECT_EQ(InpPeekEvent(&untouched, 10), 0);
-  EXPECT_EQ(untouched.key, -7);
+  EXPECT_EQ(+untouched.key, -7);
   EXPECT_EQ(gEventQueue.count, 10u);
   const std::vector<InputEvent> events = Drain();
   ASSERT_EQ(events.size(), 10u);
-  EXPECT_EQ(events[9].key, 109);
+  EXPECT_EQ(+events[9].key, 109);
 }
 
 TEST_F(InpQueue, PostStampsTheTickIntoTheCallersRecord) {
   host_.ticks = 4242;
   InputEvent e = Key(1);
   InpPostEvent(&e);
-  EXPECT_EQ(e.ticks, 4242u);
+  EXPECT_EQ(+e.ticks, 4242u);
   InputEvent out{};
   InpReadEvent(&out);
-  EXPECT_EQ(out.ticks, 4242u);
+  EXPECT_EQ(+out.ticks, 4242u);
   EXPECT_EQ(InpReadEvent(&out), 0);
 }
 
@@ -171,14 +173,14 @@ TEST_F(InpQueue, ReadsAndPeeksRunThePoll) {
   host_.ticksDue = 1;
   InputEvent e{};
   EXPECT_EQ(InpPeekEvent(&e, 0), -1);
-  EXPECT_EQ(e.key, 0x011B);
+  EXPECT_EQ(+e.key, 0x011B);
   const int32_t polls = host_.polls;
   InpReadEvent(&e);
   EXPECT_EQ(host_.polls, polls + 1);
   host_.keys = {0x1C0D};
   host_.ticksDue = 1;
   EXPECT_EQ(InpWaitEvent(&e), -1);
-  EXPECT_EQ(e.key, 0x1C0D);
+  EXPECT_EQ(+e.key, 0x1C0D);
 }
 
 TEST_F(InpQueue, FlushEmptiesTheRingAndKeepsTheFlags) {
@@ -210,7 +212,7 @@ TEST_F(InpQueue, InstallQueueRefusedWhileInputIsOnAndSizedInWholeEvents) {
     EXPECT_EQ(InpPostEvent(&e), 0);
     for (int16_t i = 0; i < 3; ++i) {
       ASSERT_EQ(InpReadEvent(&e), -1);
-      EXPECT_EQ(e.key, round * 10 + i);
+      EXPECT_EQ(+e.key, round * 10 + i);
     }
   }
   ASSERT_EQ(InpInstallQueue(nullptr, 0), -1);
@@ -249,12 +251,12 @@ TEST_F(InpMouse, PressWithMoveRecordsOldPlaceAndPostsAtNewOne) {
   host_.Mouse(HOST_MOUSE_MOVE | HOST_MOUSE_LEFT_DOWN, 7, -5);
   InputEvent e{};
   ASSERT_EQ(InpReadEvent(&e), -1);
-  EXPECT_EQ(e.kind, INP_EV_MOVE | INP_EV_LEFT_DOWN);
-  EXPECT_EQ(e.key, 0);
-  EXPECT_EQ(e.shift, HOST_SHIFT_CTRL);
-  EXPECT_EQ(e.buttons, 1);
-  EXPECT_EQ(e.x, 327);
-  EXPECT_EQ(e.y, 235);
+  EXPECT_EQ(+e.kind, INP_EV_MOVE | INP_EV_LEFT_DOWN);
+  EXPECT_EQ(+e.key, 0);
+  EXPECT_EQ(+e.shift, HOST_SHIFT_CTRL);
+  EXPECT_EQ(+e.buttons, 1);
+  EXPECT_EQ(+e.x, 327);
+  EXPECT_EQ(+e.y, 235);
   int32_t count, x, y;
   InpGetPressInfo(1, &count, &x, &y);
   EXPECT_EQ(count, 1);
@@ -316,10 +318,10 @@ TEST_F(InpMouse, TitleFlagsQueueOnlyPresses) {
   host_.Mouse(HOST_MOUSE_RIGHT_UP);
   const std::vector<InputEvent> events = Drain();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].kind, INP_EV_LEFT_DOWN);
-  EXPECT_EQ(events[1].kind, INP_EV_RIGHT_DOWN);
+  EXPECT_EQ(+events[0].kind, INP_EV_LEFT_DOWN);
+  EXPECT_EQ(+events[1].kind, INP_EV_RIGHT_DOWN);
   // The position follows every move all the same.
-  EXPECT_EQ(events[1].x, 326);
+  EXPECT_EQ(+events[1].x, 326);
 }
 
 TEST_F(InpMouse, BusyMouseDropsTheCallbackAndMotionComesLater) {
@@ -338,12 +340,12 @@ TEST_F(InpHelpers, KeyPostMouseMovePostsAMoveAtThePointer) {
   KeyPostMouseMove();
   InputEvent e{};
   ASSERT_EQ(InpReadEvent(&e), -1);
-  EXPECT_EQ(e.kind, INP_EV_MOVE);
-  EXPECT_EQ(e.x, 600);
-  EXPECT_EQ(e.y, 360);
-  EXPECT_EQ(e.key, 0);
-  EXPECT_EQ(e.shift, 0);
-  EXPECT_EQ(e.buttons, 0);
+  EXPECT_EQ(+e.kind, INP_EV_MOVE);
+  EXPECT_EQ(+e.x, 600);
+  EXPECT_EQ(+e.y, 360);
+  EXPECT_EQ(+e.key, 0);
+  EXPECT_EQ(+e.shift, 0);
+  EXPECT_EQ(+e.buttons, 0);
 }
 
 TEST_F(InpHelpers, GameCursorsSelectArrowAndHourglassInColour255) {
@@ -406,18 +408,18 @@ TEST(InpHeadless, ScriptedClickAndKeyArriveInOrder) {
   std::system((std::string("rm -rf ") + dir).c_str());
 
   ASSERT_EQ(events.size(), 5u);
-  EXPECT_EQ(events[0].kind, INP_EV_MOVE);
-  EXPECT_EQ(events[0].x, 100);
-  EXPECT_EQ(events[0].y, 50);
-  EXPECT_EQ(events[1].kind, INP_EV_LEFT_DOWN);
-  EXPECT_EQ(events[1].buttons, 1);
-  EXPECT_EQ(events[2].kind, INP_EV_LEFT_UP);
-  EXPECT_EQ(events[2].buttons, 0);
-  EXPECT_EQ(events[3].kind, INP_EV_KEY);
-  EXPECT_EQ(events[3].key, 0x1C0D);
-  EXPECT_EQ(events[3].x, 100);
-  EXPECT_EQ(events[4].key, 0x4D00) << "the grey Right key reads like the keypad's";
-  EXPECT_GE(events[2].ticks, events[1].ticks);
+  EXPECT_EQ(+events[0].kind, INP_EV_MOVE);
+  EXPECT_EQ(+events[0].x, 100);
+  EXPECT_EQ(+events[0].y, 50);
+  EXPECT_EQ(+events[1].kind, INP_EV_LEFT_DOWN);
+  EXPECT_EQ(+events[1].buttons, 1);
+  EXPECT_EQ(+events[2].kind, INP_EV_LEFT_UP);
+  EXPECT_EQ(+events[2].buttons, 0);
+  EXPECT_EQ(+events[3].kind, INP_EV_KEY);
+  EXPECT_EQ(+events[3].key, 0x1C0D);
+  EXPECT_EQ(+events[3].x, 100);
+  EXPECT_EQ(+events[4].key, 0x4D00) << "the grey Right key reads like the keypad's";
+  EXPECT_GE(+events[2].ticks, +events[1].ticks);
 }
 
 }  // namespace
