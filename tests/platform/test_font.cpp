@@ -120,4 +120,31 @@ TEST(FontCheck, RefusesFontsThatLeadOutOfTheImage) {
   EXPECT_TRUE(GfxFontCheck(good.data(), static_cast<int32_t>(good.size())));
 }
 
+TEST(FontCheck, MutatedFontsThatPassTheCheckDrawInsideTheirImages) {
+  const Bytes base = TestFont();
+  uint32_t seed = 5;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  int32_t accepted = 0;
+  for (int32_t round = 0; round < 2000; ++round) {
+    Bytes b = base;
+    // Mostly the height and the glyph table and glyphs, where damage matters.
+    for (int32_t k = 0; k < 1 + round % 3; ++k) {
+      const size_t at = round % 2 == 0 ? 8 + next() % 8 : next() % b.size();
+      b[at] = static_cast<uint8_t>(next() % 4 == 0 ? next() : b[at] + next() % 3 - 1);
+    }
+    std::vector<uint8_t> image(b.begin(), b.end());
+    if (!GfxFontCheck(image.data(), static_cast<int32_t>(image.size()))) continue;
+    ++accepted;
+    const Font* font = reinterpret_cast<const Font*>(image.data());
+    Canvas canvas(8, 4);
+    const View clipped = canvas.ViewOf(1, 1, 5, 2);
+    GfxDrawString(canvas.view(), 0, 0, font, "AB iA", nullptr);
+    GfxDrawString(&clipped, -1, -1, font, "BAi", nullptr);
+  }
+  EXPECT_GT(accepted, 100);
+}
+
 }  // namespace

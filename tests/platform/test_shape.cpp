@@ -382,4 +382,42 @@ TEST(ShapeBankCheck, RefusesBanksThatLeadOutOfTheImage) {
   EXPECT_TRUE(GfxBankCheck(skip.data(), static_cast<int32_t>(skip.size())));
 }
 
+TEST(ShapeBankCheck, MutatedBanksThatPassTheCheckDrawInsideTheirImages) {
+  // Every bank the check accepts is drawn every way; under the sanitizers a
+  // read outside the image or a write outside the bitmap fails the run.
+  const Bytes base = fixture::Bank({SixByTwo(), fixture::Shape(-3, -2, 4, 1, {3, 9, 1, 2, 6, 8, 0, 0, 5, 1, 2, 3, 0, 1, 9, 0})},
+                                   {{1, 2, 3, 4}, {}});
+  uint32_t seed = 99;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  int32_t accepted = 0;
+  std::vector<uint8_t> work(1 << 16);
+  for (int32_t round = 0; round < 3000; ++round) {
+    Bytes b = base;
+    for (int32_t k = 0; k < 1 + round % 4; ++k) b[next() % b.size()] = static_cast<uint8_t>(next());
+    if (round % 7 == 0) b.resize(next() % b.size());
+    // The image on the heap at its exact size, so any overread is caught.
+    std::vector<uint8_t> image(b.begin(), b.end());
+    if (!GfxBankCheck(image.data(), static_cast<int32_t>(image.size()))) continue;
+    ++accepted;
+    const ShapeBank* bank = reinterpret_cast<const ShapeBank*>(image.data());
+    Canvas canvas(10, 6);
+    const View clipped = canvas.ViewOf(2, 1, 7, 4);
+    for (int32_t i = 0; i < GfxBankCount(bank); ++i) {
+      const uint32_t size = static_cast<uint32_t>(GfxShapeSize(bank, i));
+      if ((size >> 16) * (size & 0xFFFF) > work.size()) continue;  // the caller sizes the work
+      GfxDrawShape(canvas.view(), bank, i, 4, 3);
+      GfxDrawShape(&clipped, bank, i, 1, 0);
+      GfxDrawShapeXform(&clipped, bank, i, 2, 2, work.data(), 300, 70000, 50000, 1);
+      int32_t l, t, r, bt;
+      GfxShapeBounds(bank, i, 0, 0, 3, &l, &t, &r, &bt);
+      uint8_t palette[768];
+      GfxBankPaletteApply(bank, i, palette);
+    }
+  }
+  EXPECT_GT(accepted, 100);
+}
+
 }  // namespace
