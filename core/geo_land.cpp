@@ -12,8 +12,6 @@
 const int32_t gMapSmokeSizeTable[kMapSmokeSizeCount] = {100, 50, 20, 10, 4, 4, 4, 4,
                                                          4,   4,  4,  4,  4, 4, 4, 4};
 
-int32_t gVisualRange[kSizeClassCount][kSizeClassCount];
-
 uint8_t GeoIsLand(int32_t column, int32_t row) {
   if (column < 0 || column >= kLandMapColumns || row < 0 || row >= kLandMapRows) return 0;
   const int16_t first = gLandMapRows[row];

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/weather.h"  // gVisualRange: its entry [0][0] bounds the smoke scan
+
 // 255 when cell (column, row) is land; 0 for sea and for cells off the map.
 uint8_t GeoIsLand(int32_t column, int32_t row);
 
@@ -20,9 +22,3 @@ void GeoSwapInt(int32_t* a, int32_t* b);
 // Smoke-cloud sizes by distance step (here) and by zoom level (the map views).
 constexpr int32_t kMapSmokeSizeCount = 16;
 extern const int32_t gMapSmokeSizeTable[kMapSmokeSizeCount];
-
-// Visual ranges in world units by the observer's and the target's size
-// class; entry [0][0], between two large ships, is the longest and bounds the
-// smoke scan. Kept by the weather, which recomputes it every game minute.
-constexpr int32_t kSizeClassCount = 3;
-extern int32_t gVisualRange[kSizeClassCount][kSizeClassCount];

@@ -1,0 +1,46 @@
+// What the game clock, the scenario loader and the event messages call in
+// modules that are not built yet: the sighting pass, the end and fast-mode
+// tests, the air and port jobs, the message bar's drawing, the
+// session state and the centisecond clock. Each keeps the name its module
+// will give it; until that module lands, sim_jobs_pending.cpp holds bodies
+// that do nothing, and each is removed from there as its module brings it.
+#pragma once
+
+#include <cstdint>
+
+// Session loop: 0 playing, -1 game over (the review runs), 2 leave the review.
+extern int8_t gSessionState;
+// Session loop: 1 while fast mode runs (ten game seconds a pass).
+extern uint8_t gFastMode;
+// The centisecond clock: centiseconds since the program started, wrapping at
+// midnight.
+uint32_t ClockNowCs();
+
+// Sighting, every 5 game seconds.
+void EnvSightingPass();
+// Fast-mode test (every 5 game seconds), the end test for a side without
+// ships (every minute) and the submarine patrols' attacks (minute 48).
+void GameFastModeTest();
+void GameEndTestSunk();
+void GameSubPatrolAttacks();
+// The outside view's palette for the time of day, every game minute.
+void LookSetDaylightPalette(int32_t mode);
+// Endurance of air groups and of flights, every game minute.
+void AirTickFlightEndurance();
+void AirTickEndurance();
+// Ships in port (hourly), base logistics (midnight), ground combat (6-hourly).
+void PortHourlyUpdate();
+void PortDailyLogistics();
+void PortGroundCombat();
+// Air groups and flights as the messages name them: a group's home unit (a
+// ship index, or 200 + a base index; -1 none) and aircraft type name, and a
+// flight's aircraft type name ("" when there is none).
+int32_t AirGroupHomeUnit(int16_t side, int16_t group);
+const char* AirGroupTypeName(int16_t side, int16_t group);
+const char* AirFlightTypeName(int16_t flight);
+
+// The message bar: prints the shown message's time, "-" and the text; draws
+// arrow button 0 (previous message), 1 (next message), 2 (next unit) or
+// 3 (previous unit) raised or, with pressed non-zero, sunken.
+void MsgBarPrint(const char* text);
+void MsgBarDrawArrow(int32_t button, int32_t pressed);
