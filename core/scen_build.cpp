@@ -1,0 +1,147 @@
+#include "core/scen_build.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/db.h"
+#include "core/geo_land.h"
+#include "core/notice.h"
+#include "core/scen.h"
+#include "core/shipinit.h"
+#include "core/world.h"
+#include "platform/file.h"
+#include "sim/nav.h"
+#include "sim/sim_jobs.h"
+
+int32_t ScenReadFile(ScenarioImage& image, ScenFault& fault) {
+  const int16_t handle = FileOpen(gScratchText, FILE_NAME_CONFINED);
+  if (handle == 0) return -1;
+  // One byte more than the largest file can hold tells a file that is too
+  // long without reading all of it.
+  const int32_t limit = ScenarioFileBytes(kMaxShips) + 1;
+  std::vector<uint8_t> bytes(static_cast<size_t>(limit));
+  int32_t size = 0;
+  int32_t got;
+  while (size < limit && (got = FileRead(handle, bytes.data() + size, limit - size)) > 0) size += got;
+  FileClose(handle);
+  fault = ScenFileDecode(bytes.data(), static_cast<size_t>(size), image);
+  if (fault == SCENFAULT_NONE) fault = ScenCheckImage(image);
+  return fault == SCENFAULT_NONE ? 0 : -3;
+}
+
+int32_t ScenRefuse(ScenFault fault) {
+  ShipFreeAllArrays();
+  WorldClear();
+  ScenClearTables();
+  UiNoticeBox("ERROR READING SCENARIO", gScratchText, ScenFaultText(fault));
+  return -3;
+}
+
+int16_t ScenFirstActiveBase(int32_t side) {
+  for (int16_t b = 0; b < kMaxBases; ++b) {
+    const int8_t nation = gBases[b].nation;
+    if (gBases[b].state != -1 && nation >= 0 && nation < kNationCount && gNationSide[nation] == side) return b;
+  }
+  return -1;
+}
+
+bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16_t homeBase) {
+  ShipClearArrays(slot);
+  if (!ShipInitFromClass(slot, e.shipClass)) return false;
+  Ship s = gShips[slot];
+  s.x = e.x;
+  s.y = e.y;
+  s.orderedSpeed = s.speed = e.speed;
+  s.speedAccum = e.speed * 1000;
+  s.heading = s.orderedHeading = e.heading;
+  s.status = SHIPSTATUS_OPERATIONAL;
+  s.fuel = e.fuel != -1 ? static_cast<float>(e.fuel) : 0.8f * s.fuelCapacity;
+
+  if (e.taskForce != -1) {
+    if (e.troops != -1 || e.supplies != -1) {
+      // A lone -1 is "none", not a negative load.
+      s.troops = e.troops != -1 ? e.troops : 0;
+      s.supplies = e.supplies != -1 ? e.supplies : 0;
+    } else if (s.type == SHIPTYPE_TR) {
+      s.troops = s.cargoCapacity / 2 / 10;
+      s.supplies = s.cargoCapacity / 2 / 2;
+    }
+  }
+  s.taskForce = e.taskForce;
+  s.arrivalDelay = static_cast<int16_t>(e.arrivalDelay < 0 ? 0 : e.arrivalDelay);
+
+  if (e.base != -1) {
+    s.homeBase = e.base;
+    s.status = SHIPSTATUS_DOCKED;
+    s.troops = s.supplies = 0;
+    s.fuel = s.fuelCapacity;
+  } else {
+    s.homeBase = homeBase;
+  }
+
+  s.order = static_cast<int8_t>(e.order);
+  // The file counts the guide within the ship's side.
+  s.orderTarget = static_cast<int16_t>(e.guide == -1 ? -1 : sideFirst + e.guide);
+  s.orderX = s.stationX = e.stationX;
+  s.orderY = s.stationY = e.stationY;
+  std::memcpy(s.name, e.name, sizeof s.name);
+
+  for (int32_t k = 0; k < kAircraftSlotsPerUnit; ++k) {
+    AircraftSlot slotAir = s.aircraft[k];
+    slotAir.onDeck = slotAir.readying = 0;
+    if (e.aircraftFlag != kScenarioNoAircraft) {
+      slotAir.type = e.aircraft[k].type;
+      slotAir.assigned = slotAir.inHangar = e.aircraft[k].count;
+    } else {
+      slotAir.type = kAircraftSlotFree;
+      slotAir.assigned = slotAir.inHangar = 0;
+    }
+    s.aircraft[k] = slotAir;
+  }
+  gShips[slot] = s;
+  gShipLowFuelWarned[slot] = 0;
+  return true;
+}
+
+void ScenSetPlayerView() {
+  const int32_t own = gPlayerSide == 1 ? 1 : 0;
+  gOwnShipRange[0] = gSideShipRange[2 * own];
+  gOwnShipRange[1] = gSideShipRange[2 * own + 1];
+  gEnemyShipRange[0] = gSideShipRange[2 * (1 - own)];
+  gEnemyShipRange[1] = gSideShipRange[2 * (1 - own) + 1];
+  gCurrentShip = gOwnShipRange[0];
+
+  gCurrentUnit = gCurrentShip != -1 ? gShips[gCurrentShip].taskForce : -1;
+  if (gCurrentUnit == -1 && (gCurrentShip == -1 || gShips[gCurrentShip].status == SHIPSTATUS_DOCKED)) {
+    const int16_t base = ScenFirstActiveBase(own);
+    if (base != -1) {
+      gCurrentUnit = kUnitBaseFirst + base;
+      gCurrentShip = -1;
+    }
+  }
+}
+
+void ScenReplanRoutes(int32_t side) {
+  for (int16_t t = 0; t < kTaskForcesPerSide; ++t) {
+    const TaskForce& tf = gTaskForces[side][t];
+    const int16_t flagship = tf.flagship;
+    if (flagship < 0 || flagship >= gShipCount || tf.order != ORDER_FOLLOW_PLOT) continue;
+    const Ship& ship = gShips[flagship];
+    if (GeoSeaLineClear(ship.x, ship.y, tf.route[0].x, tf.route[0].y) == 0) {
+      NavFindPath(t, static_cast<int16_t>(side), flagship, tf.destX, tf.destY);
+    }
+  }
+}
+
+void ScenSetRadar(int32_t side, const ScenarioTail& tail) {
+  const int16_t first = gSideShipRange[2 * side];
+  const int16_t last = gSideShipRange[2 * side + 1];
+  if (first < 0) return;
+  for (int16_t i = first; i <= last; ++i) {
+    const int32_t at = side * kRadarBytesPerSide + (i - first);
+    gShips[i].surfaceRadar = tail.radar[0][at];
+    gShips[i].airRadar = tail.radar[1][at];
+    gShips[i].fireControlRadar = tail.radar[2][at];
+  }
+}

@@ -1,0 +1,66 @@
+#include <cstring>
+#include <memory>
+
+#include "core/clock.h"
+#include "core/cust.h"
+#include "core/scen.h"
+#include "core/scen_build.h"
+#include "core/shipinit.h"
+#include "core/theatre.h"
+#include "core/weather.h"
+#include "core/world.h"
+#include "sim/smoke.h"
+
+namespace {
+
+void TakeTables(const ScenarioTail& t) {
+  std::memcpy(gTaskForces, t.taskForces, sizeof gTaskForces);
+  gBaseCount = t.baseCount;
+  std::memcpy(gBases, t.bases, sizeof gBases);
+  std::memcpy(gOpAreas, t.opAreas, sizeof gOpAreas);
+  std::memcpy(gBasePatrolPoints, t.patrolPoints, sizeof gBasePatrolPoints);
+  std::memcpy(gScenarioSpare, t.spare, sizeof gScenarioSpare);
+  std::memcpy(gSubPatrols, t.subPatrols, sizeof gSubPatrols);
+  std::memcpy(gWatchPoints, t.watchPoints, sizeof gWatchPoints);
+  std::memcpy(gBaseRoutes, t.routes, sizeof gBaseRoutes);
+  if (gUseScenarioSettings != 0) std::memcpy(gCustomizer, t.customizer, sizeof gCustomizer);
+  std::memcpy(gSideTexts, t.sideTexts, sizeof gSideTexts);
+}
+
+void ClearSmoke() {
+  for (SmokeCloud& cloud : gSmokeClouds) cloud.countdown = -1;
+  gSmokeActive = 0;
+}
+
+}  // namespace
+
+int32_t ScenLoad() {
+  auto image = std::make_unique<ScenarioImage>();
+  ScenFault fault = SCENFAULT_NONE;
+  const int32_t read = ScenReadFile(*image, fault);
+  if (read == -1) return -3;
+  if (read != 0) return ScenRefuse(fault);
+
+  WorldClear();
+  ScenApplyHeader(image->header);
+  TakeTables(image->tail);
+  ScenLoadTheatreMaps();
+  ClearSmoke();
+
+  const int16_t homeBase[kSideCount] = {ScenFirstActiveBase(0), ScenFirstActiveBase(1)};
+  for (int16_t i = 0; i < gShipCount; ++i) {
+    const int32_t side = gSideShipRange[2] != -1 && i >= gSideShipRange[2] ? 1 : 0;
+    if (!ScenBuildShip(i, image->ships[static_cast<size_t>(i)], gSideShipRange[2 * side], homeBase[side])) {
+      return ScenRefuse(SCENFAULT_SHIP_CLASS);
+    }
+  }
+  ScenSetPlayerView();
+
+  gWeather = image->tail.weather;
+  EnvSetDaylight();
+  for (int32_t side = 0; side < kSideCount; ++side) {
+    ScenReplanRoutes(side);
+    ScenSetRadar(side, image->tail);
+  }
+  return 0;
+}
