@@ -1,0 +1,125 @@
+// Builds a theatre's three map files from a land mask dumped by gmt.
+//   mapgen region THEATRES SET          the gmt region (W/E/S/N) to dump
+//   mapgen build THEATRES SET MASK W N STEP NX NY OUTDIR
+// MASK is the raw grid of signed bytes (row 0 north) or "-" for open sea.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/theatre.h"
+#include "core/theatre_write.h"
+#include "tools/maps/land_raster.h"
+#include "tools/maps/path_grid.h"
+#include "tools/maps/theatre_def.h"
+
+namespace {
+
+const TheatreDef* Owner(const std::vector<TheatreDef>& theatres, const std::string& set) {
+  for (const TheatreDef& t : theatres) {
+    if (t.ownsProjection && t.maps == set) return &t;
+  }
+  return nullptr;
+}
+
+// The geographic box that the world's rectangle covers, widened to a
+// quarter degree so that the mask's cells line up with whole degrees.
+void PrintRegion(const TheatreProjection& p) {
+  double west = 1e9, east = -1e9, south = 1e9, north = -1e9;
+  for (int32_t i = 0; i <= 400; ++i) {
+    const double f = i / 400.0;
+    const double border[4][2] = {{f, 0}, {f, 1}, {0, f}, {1, f}};
+    for (const auto& b : border) {
+      double lon, lat;
+      TheatreUnproject(p, 600000000.0 + b[0] * 320000000.0, 600000000.0 + b[1] * 240000000.0, &lon, &lat);
+      west = std::fmin(west, lon), east = std::fmax(east, lon);
+      south = std::fmin(south, lat), north = std::fmax(north, lat);
+    }
+  }
+  auto down = [](double v) { return std::floor(v * 4 - 1) / 4; };
+  auto up = [](double v) { return std::ceil(v * 4 + 1) / 4; };
+  std::printf("%g/%g/%g/%g\n", down(west), up(east), down(south), up(north));
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(f);
+}
+
+int Build(const std::vector<TheatreDef>& theatres, const TheatreDef& owner, char** argv) {
+  LandMask mask;
+  const std::string maskPath = argv[0];
+  if (maskPath != "-") {
+    mask.west = std::atof(argv[1]), mask.north = std::atof(argv[2]), mask.step = std::atof(argv[3]);
+    mask.nx = std::atoi(argv[4]), mask.ny = std::atoi(argv[5]);
+    std::ifstream f(maskPath, std::ios::binary);
+    mask.values.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (mask.values.size() != size_t(mask.nx) * size_t(mask.ny)) {
+      std::fprintf(stderr, "%s: %zu bytes, not %d x %d\n", maskPath.c_str(), mask.values.size(), mask.nx, mask.ny);
+      return 1;
+    }
+  }
+  const std::string out = argv[6];
+  const TheatreProjection& p = owner.projection;
+  const std::vector<uint8_t> sampled = LandRasterSample(p, mask);
+  std::vector<GeoPoint> approaches;
+  for (const TheatreDef& t : theatres) {
+    if (t.maps != owner.maps) continue;
+    for (const TheatreBaseDef& b : t.bases) approaches.push_back(b.approach);
+  }
+  // Drop ever larger specks, and then smooth the coast, until the land map's
+  // runs fit its row index; islands of 200 cells (Bear Island) always stay.
+  for (int32_t attempt = 0;; ++attempt) {
+    const int32_t passes = attempt / 6, minCells = 6 << (attempt % 6);
+    std::vector<uint8_t> cells = sampled;
+    for (int32_t i = 0; i < passes; ++i) LandRasterSmooth(cells);
+    LandRasterDropSmall(cells, minCells);
+    for (const TheatreChannel& ch : owner.channels) {
+      if (ch.carve) LandRasterCarve(cells, p, ch);
+    }
+    const std::vector<uint8_t> land = LandRasterLandMap(cells);
+    const std::vector<uint8_t> landFile = TheatreEncodeLandMap(land);
+    if (landFile.empty()) {
+      if (passes == 8) {
+        std::fprintf(stderr, "%s: too many runs for the land map\n", owner.maps.c_str());
+        return 1;
+      }
+      continue;
+    }
+    std::fprintf(stderr, "%s: %d smoothing passes, specks below %d cells dropped; land map %zu bytes\n",
+                 owner.maps.c_str(), passes, minCells, landFile.size());
+    const std::vector<uint8_t> pathFile = TheatreEncodePathGrid(PathGridBuild(land, p, owner.channels, approaches));
+    const std::vector<uint8_t> displayFile = TheatreEncodeDisplayMap(LandRasterDisplayClasses(cells));
+    const bool ok = WriteFile(out + "/MP" + owner.maps + ".MPP", landFile) &&
+                    WriteFile(out + "/PL" + owner.maps + ".MPL", pathFile) &&
+                    WriteFile(out + "/DM" + owner.maps + ".MPD", displayFile);
+    return ok ? 0 : 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: mapgen region THEATRES SET | build THEATRES SET MASK W N STEP NX NY OUTDIR\n");
+    return 2;
+  }
+  const std::string command = argv[1];
+  const std::vector<TheatreDef> theatres = TheatreDefsLoad(argv[2]);
+  if (theatres.empty()) return 1;
+  const TheatreDef* owner = Owner(theatres, argv[3]);
+  if (owner == nullptr) {
+    std::fprintf(stderr, "no theatre defines map set %s\n", argv[3]);
+    return 1;
+  }
+  if (command == "region") {
+    PrintRegion(owner->projection);
+    return 0;
+  }
+  if (command == "build" && argc == 11) return Build(theatres, *owner, argv + 4);
+  std::fprintf(stderr, "mapgen: bad arguments\n");
+  return 2;
+}

@@ -1,0 +1,19 @@
+// The route plot of the programs, on the loaded land map and path grid, for
+// the theatre tables' base-to-base routes: a wave over the path grid from
+// the start, a walk back from the goal that tries the directions in the order
+// of the preferred octant, and the cells of the walk pulled tight into
+// turning points each of which sees the one before along a clear sea line.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/theatres/theatre_types.h"
+
+// Turning points from the first near the start to the target itself (the
+// last point), in world coordinates; empty when no route is found. The
+// octant is never turned at random: the tables are plotted for the side
+// being edited. Where the walk leaves the anchor's sight before any cell was
+// seen from it, the cell stepped from becomes the turning point (the
+// programs' rule would take the empty slot's -1 as the next anchor).
+std::vector<TheatrePoint> RoutePlot(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY);
