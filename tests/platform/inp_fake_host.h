@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -15,6 +16,15 @@
 #include "platform/ui_draw.h"
 #include "platform/vid.h"
 
+// Whole screens live in static storage, not on the heap: the arena tests
+// that follow in this executable limit the address space to what the process
+// already holds, and large freed heap blocks would let their allocation pass.
+using FakeScreen = std::array<uint8_t, 640 * 480>;
+inline FakeScreen& FakeScreenBuffer(int32_t which) {
+  static FakeScreen screens[3];
+  return screens[which];
+}
+
 struct FakeHost {
   struct Callback {
     int32_t conditions, buttons, dx, dy;
@@ -23,7 +33,7 @@ struct FakeHost {
   HostInterface table{};
   VideoDriverTable video{};
   ScreenInfo info{640, 480};
-  std::vector<uint8_t> screen = std::vector<uint8_t>(640 * 480, 0);
+  FakeScreen& screen = FakeScreenBuffer(0);
   int32_t puts = 0;  // slot 6 calls
 
   bool mousePresent = true;
@@ -52,6 +62,7 @@ struct FakeHost {
 
   FakeHost() {
     Current() = this;
+    screen.fill(0);
     video.info = [] { return static_cast<const ScreenInfo*>(&F().info); };
     video.putBitmap = [](const Bitmap* b, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
       ++F().puts;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -21,13 +22,18 @@ class Cursor : public InpFixture {
     for (size_t i = 0; i < host_.screen.size(); ++i) host_.screen[i] = static_cast<uint8_t>(16 + (i * 7 + i / 640) % 200);
     before_ = host_.screen;
   }
+  // A copy of the screen as it stands.
+  const FakeScreen& Snapshot() const {
+    FakeScreenBuffer(2) = host_.screen;
+    return FakeScreenBuffer(2);
+  }
   uint8_t At(int32_t x, int32_t y) const { return host_.screen[y * 640 + x]; }
-  int32_t Changed(const std::vector<uint8_t>& from) const {
+  int32_t Changed(const FakeScreen& from) const {
     int32_t n = 0;
     for (size_t i = 0; i < from.size(); ++i) n += from[i] != host_.screen[i];
     return n;
   }
-  std::vector<uint8_t> before_;
+  FakeScreen& before_ = FakeScreenBuffer(1);
 };
 
 int32_t CoverCount(int32_t shape) {
@@ -44,23 +50,23 @@ TEST_F(Cursor, ArrowDrawsItsCoverAndHidingGivesTheScreenBack) {
   EXPECT_EQ(At(101, 101), 15);  // the start-up colour
   EXPECT_EQ(At(102, 100), before_[100 * 640 + 102]);
   InpShowCursor(0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
 }
 
 TEST_F(Cursor, LevelsNest) {
   InpSetMousePos(200, 200);
   InpShowCursor(-1);
-  const std::vector<uint8_t> shown = host_.screen;
+  const FakeScreen& shown = Snapshot();
   InpShowCursor(-1);  // already shown: nothing
   EXPECT_EQ(gMouse.cursor.level, 0);
-  EXPECT_EQ(host_.screen, shown);
+  EXPECT_TRUE(host_.screen == shown);
   InpShowCursor(0);
   InpShowCursor(0);
   InpShowCursor(-1);
   EXPECT_EQ(gMouse.cursor.level, -1);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
   InpShowCursor(-1);
-  EXPECT_EQ(host_.screen, shown);
+  EXPECT_TRUE(host_.screen == shown);
 }
 
 TEST_F(Cursor, TrackingMovesItWithThePointerAndLeavesNothingBehind) {
@@ -78,7 +84,7 @@ TEST_F(Cursor, TrackingMovesItWithThePointerAndLeavesNothingBehind) {
   EXPECT_EQ(At(5, 0), 0) << "without tracking the cursor stays where it was drawn";
   EXPECT_EQ(At(55, 50), before_[50 * 640 + 55]);
   InpShowCursor(0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
 }
 
 TEST_F(Cursor, RightEdgeDrawsOnlyItsVisibleColumns) {
@@ -88,7 +94,7 @@ TEST_F(Cursor, RightEdgeDrawsOnlyItsVisibleColumns) {
   EXPECT_EQ(gMouse.cursor.savedHeight, 16);
   EXPECT_EQ(At(637, 200), 0);
   InpShowCursor(0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
 }
 
 TEST_F(Cursor, WhollyOffTheScreenNothingIsDrawnOrSaved) {
@@ -97,9 +103,9 @@ TEST_F(Cursor, WhollyOffTheScreenNothingIsDrawnOrSaved) {
   InpSetMousePos(0, 100);
   InpShowCursor(-1);
   EXPECT_EQ(gMouse.cursor.savedX, -1);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
   InpShowCursor(0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
 }
 
 TEST_F(Cursor, ColourTwoFiftyFiveIsNeverSeeThrough) {
@@ -110,7 +116,7 @@ TEST_F(Cursor, ColourTwoFiftyFiveIsNeverSeeThrough) {
   EXPECT_EQ(At(301, 301), 255);
   EXPECT_EQ(Changed(before_), CoverCount(0));
   InpShowCursor(0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
 }
 
 TEST_F(Cursor, SetCursorRefusesShapesOutsideTheTable) {
@@ -136,7 +142,7 @@ TEST_F(Cursor, BracketKeepsTheCursorOffTheRectangleItProtects) {
   InpShowCursor(-1);
   InpSetUpdateRect(120, 120, 90, 90);  // corners in any order
   EXPECT_EQ(InpUpdateBracket(-1), 0);
-  EXPECT_EQ(host_.screen, before_) << "taken off for the write";
+  EXPECT_TRUE(host_.screen == before_) << "taken off for the write";
   // What a dialog captures inside the bracket is the screen itself.
   std::vector<uint8_t> captured(31 * 31);
   Bitmap capture{captured.data(), 30, 30, 0, 0};
@@ -146,7 +152,7 @@ TEST_F(Cursor, BracketKeepsTheCursorOffTheRectangleItProtects) {
   host_.Mouse(HOST_MOUSE_MOVE, 200, 0);
   EXPECT_EQ(At(300, 100), 0);
   host_.Mouse(HOST_MOUSE_MOVE, -200, 0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
   // The write, then the end puts the cursor back over it.
   std::vector<uint8_t> dialog(31 * 31, 3);
   Bitmap box{dialog.data(), 30, 30, 0, 0};
@@ -160,7 +166,7 @@ TEST_F(Cursor, BracketKeepsTheCursorOffTheRectangleItProtects) {
   gVidTable.putBitmap(&capture, 90, 90, 120, 120);
   InpUpdateBracket(0);
   InpShowCursor(0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
 }
 
 TEST_F(Cursor, BracketFarFromTheCursorDoesNotTouchIt) {
@@ -180,14 +186,14 @@ TEST_F(Cursor, TestRectangleReachesOneBeyondTheImage) {
   // clear of it by one pixel, and the margin still takes it off.
   InpSetUpdateRect(316, 316, 330, 330);
   InpUpdateBracket(-1);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
   InpUpdateBracket(0);
   InpSetUpdateRect(317, 317, 330, 330);
   InpUpdateBracket(-1);
   EXPECT_EQ(Changed(before_), CoverCount(0));
   // Moving the rectangle onto the pointer during the bracket takes it off.
   InpSetUpdateRect(290, 290, 310, 310);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
   InpUpdateBracket(0);
   EXPECT_EQ(Changed(before_), CoverCount(0));
 }
@@ -208,11 +214,11 @@ TEST_F(Cursor, HostScreenshotHookTakesTheCursorOff) {
   ASSERT_NE(host_.cursorHook, nullptr);
   InpSetMousePos(100, 100);
   InpShowCursor(-1);
-  const std::vector<uint8_t> shown = host_.screen;
+  const FakeScreen& shown = Snapshot();
   host_.cursorHook(nullptr, 0);
-  EXPECT_EQ(host_.screen, before_);
+  EXPECT_TRUE(host_.screen == before_);
   host_.cursorHook(nullptr, 1);
-  EXPECT_EQ(host_.screen, shown);
+  EXPECT_TRUE(host_.screen == shown);
 }
 
 struct ExitCalled {};
@@ -232,7 +238,8 @@ TEST(CursorHeadless, ScreenshotsNeverShowTheCursor) {
   HostBind(host);
   VidBindDriver(host->video);
   InpMouseInit();
-  std::vector<uint8_t> pixels(640 * 480, 77);
+  FakeScreen& pixels = FakeScreenBuffer(1);
+  pixels.fill(77);
   Bitmap screen{pixels.data(), 639, 479, 0, 0};
   host->video->putBitmap(&screen, 0, 0, 639, 479);
   InpSetMousePos(320, 240);
@@ -242,7 +249,7 @@ TEST(CursorHeadless, ScreenshotsNeverShowTheCursor) {
   ASSERT_TRUE(HeadlessScreenshot(png));
   HeadlessIndexed image;
   ASSERT_TRUE(HeadlessReadIndexed(HeadlessIndexedPath(png), image));
-  EXPECT_EQ(image.pixels, pixels);
+  EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), image.pixels.begin(), image.pixels.end()));
   EXPECT_EQ(HeadlessScreenPixels()[240 * 640 + 321 + 640], 15) << "shown again after the shot";
   InpShowCursor(0);
   UiSetCursorBracket(nullptr, nullptr);
