@@ -1,0 +1,49 @@
+// Bodies that do nothing for the calls of the ship and task-force passes
+// whose modules are not built yet, and the session state those modules will
+// own. No stand-in logic: each goes when its module brings the real one.
+#include "sim/ai.h"
+#include "sim/air.h"
+#include "sim/dmg.h"
+#include "sim/game.h"
+#include "sim/tf.h"
+#include "sim/ui.h"
+
+// Session loop.
+int32_t gPassPhase;
+int8_t gHoldFlags;
+int8_t gStationRequested;
+int8_t gStationCurrent;
+GameOptions gGameOptions = {0, 1, 0, 0};
+uint8_t gShipAutoFlags[kMaxShips][5];
+
+// Sighting and visibility: BB 0, CA 1, CL 1, CL2 1, DD 2, CV 0, TR 1, CS 1.
+const int8_t gTypeSizeClass[kShipTypeCount] = {0, 1, 1, 1, 2, 0, 1, 1};
+
+// Damage model.
+void DmgFloodingStep(int16_t) {}
+void DmgFireStep(int16_t) {}
+void DmgStepFireFlooding(int16_t) {}
+void DmgCollision(int16_t, float) {}
+float DmgPercentDestroyed(int16_t) { return 0.0f; }
+
+// Air groups and carriers.
+void AirCarrierReadiness(int16_t) {}
+void AirReturnShipGroups(int16_t, int16_t) {}
+
+// The computer side's decisions.
+void AiShipDecide(int16_t) {}
+void AiTfReact(int16_t, int16_t) {}
+void AiTfAirOperations(int16_t, int16_t) {}
+void AiDefendBase(int16_t, int16_t) {}
+void AiPickOperationArea(int16_t, int16_t, int32_t) {}
+
+// Task-force fuel, unloading and bombardment; port starters; the flag
+// bridge; unit selection; the dialog framework.
+void TfCheckFuel(int16_t, int16_t) {}
+void TfUnloadStep(int16_t, int16_t) {}
+void TfBombardStep(int16_t, int16_t) {}
+void TfStartUnloading(int16_t, int16_t) {}
+void TfStartBombarding(int16_t, int16_t) {}
+void TfRemoveShip(int16_t, int16_t, int16_t) {}
+void TfSelectNextUnit(int32_t) {}
+int32_t UiTfDetachQuestion(int16_t, const char*) { return 0; }

@@ -1,0 +1,95 @@
+// Ships at sea: the movement pass that changes speed, heading and position,
+// the order step that sets what the next pass steers for, and the small
+// limits that damage puts on speed and turning.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/world.h"
+
+#pragma pack(push, 1)
+
+// A turning point of a task force's guide, stored for the ships that follow
+// it in formation.
+struct TrackPoint {
+  int32_t x;
+  int32_t y;
+  int8_t state;  // kTrackPointSet, or kTrackPointFree
+};
+static_assert(sizeof(TrackPoint) == 9);
+static_assert(offsetof(TrackPoint, state) == 8);
+
+// A plotted point of a ship's course; x or y = -1 marks an unused point.
+struct PlotPoint {
+  int32_t x;
+  int32_t y;
+};
+static_assert(sizeof(PlotPoint) == 8);
+
+#pragma pack(pop)
+
+inline constexpr int8_t kTrackPointSet = 1;
+inline constexpr int8_t kTrackPointFree = -1;
+inline constexpr int32_t kTrackPointsPerShip = 3;
+inline constexpr int32_t kShipPlotPoints = 10;
+
+// Per ship, oldest first. The guide's own first point is its turn latch.
+extern TrackPoint gTrackHistory[kMaxShips][kTrackPointsPerShip];
+static_assert(sizeof(gTrackHistory) == 5400);
+// Per ship: point 0 is the one the ship heads for.
+extern PlotPoint gShipPlots[kMaxShips][kShipPlotPoints];
+static_assert(sizeof(gShipPlots) == 16000);
+
+// The playing area: ships are held or turned home beyond these bounds.
+inline constexpr int32_t kAreaMinX = 602000000;
+inline constexpr int32_t kAreaMaxX = 918000000;
+inline constexpr int32_t kAreaMinY = 602000000;
+inline constexpr int32_t kAreaMaxY = 838000000;
+
+// World units a ship covers in one movement pass at `knots` (three passes a
+// game second).
+constexpr int32_t ShipStepUnits(int32_t knots) { return knots * 200000 / 10800; }
+
+// One movement pass over ships 0 .. gShipCount - 1.
+void ShipMoveAll();
+// Records the guide's turning point for the other ships of its task force.
+void ShipPushTrackHistory(int16_t guide);
+
+// Collision test of the moving ACTIVE ship against the ACTIVE ships of the
+// other side; at most one collision a ship a pass.
+void ShipCollide(int16_t ship, int16_t side);
+// Clears the ship's plotted points and makes the first the approach point of
+// its home base; false (nothing changed) when the home base is no base.
+bool ShipSendHome(int16_t ship);
+
+// One order step: sets the ordered heading, ordered speed and rudder order.
+void ShipExecuteOrders(int16_t ship);
+// Speed (and sometimes course) toward a station `distance` units away.
+void ShipKeepStation(int16_t ship, int32_t distance);
+// The route step of FOLLOW PLOT, GO TO POSITION and RETURN TO BASE.
+void ShipFollowPlot(int16_t ship);
+// Ordered heading at the point, then ShipKeepStation by its distance.
+void ShipSteerAt(int16_t ship, int32_t x, int32_t y);
+// Offset placement: the displacement (*dx, *dy) of a station (ox lateral,
+// positive to starboard; oy longitudinal, negative ahead) on heading h.
+void ShipPlaceOffset(float h, int32_t ox, int32_t oy, int32_t* dx, int32_t* dy);
+// Arrival radius of the order step: 20 movement steps at design speed, 180
+// for a ship in strategic movement.
+int32_t ShipArrivalRadius(int16_t ship);
+
+// Limits that damage and the sea put on a ship.
+// Percent of a system list's entries that are 0; an empty list is whole.
+int32_t ShipPercentIntact(const uint8_t* list, int32_t length);
+int32_t ShipEngineSpeedLimit(int16_t ship);
+// Stores the current maximum speed after the sea-state loss and returns it.
+int32_t ShipSeaStateSpeedLoss(int16_t ship);
+int32_t ShipSpeedLimit(int16_t ship);
+// The ship's own rate, or its task force's common one.
+int32_t ShipAcceleration(int16_t ship);
+int32_t ShipDeceleration(int16_t ship);
+int32_t ShipTurnRate(int16_t ship);
+int32_t ShipMaxSpeed(int16_t ship);
+int32_t ShipSpeedLossPct(int16_t ship);
+int32_t ShipTurnLossPct(int16_t ship);
+int32_t ShipReloadLossPct(int16_t ship);

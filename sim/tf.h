@@ -1,0 +1,44 @@
+// Task forces: the per-pass driver, health and common limits, the order
+// step with its route, patrol and intercept logic, and the formation set-up.
+#pragma once
+
+#include <cstdint>
+
+#include "core/world.h"
+
+// Arrival radius of the task-force steps.
+inline constexpr int32_t kTfArrival = 15000;
+inline constexpr int32_t kTfArrivalStrategic = 30000;
+// A status countdown of this value marks a ship the player was asked about.
+inline constexpr int32_t kTfAskedMark = 999;
+
+void TfUpdateAll();
+// 0 when the task force vanished (no flagship afloat, no ships), else -1.
+int32_t TfCheckShipHealth(int16_t side, int16_t tf);
+void TfExecuteMission(int16_t side, int16_t tf);
+void TfSetSpeed(int16_t side, int16_t tf, int16_t guide);
+int32_t TfRouteLength(int16_t side, int16_t tf);
+void TfFollowRoute(int16_t side, int16_t tf);
+// 1 when the task force should break off and go home, else 0.
+int32_t TfIsMissionDone(int16_t side, int16_t tf);
+// -1 when an afloat member in FORMATION has that track point recorded, else 0.
+int32_t TfHasShipInFormationSlot(int16_t side, int16_t tf, int32_t slot);
+int32_t TfCountActiveShips(int16_t side, int16_t tf);
+void TfStop(int16_t side, int16_t tf);
+// Order RETURN TO BASE, mission COMPLETED, the route to the approach point
+// of the flagship's home base (planned round land when the way is blocked).
+void TfSendHome(int16_t side, int16_t tf);
+
+// Formation stations and the guide.
+void TfSetupFormation(int16_t side, int16_t tf);
+void TfArrangeRings(int16_t side, int16_t tf);
+
+// Built by other modules (fuel, unloading and bombardment; port starters;
+// the flag bridge; unit selection).
+void TfCheckFuel(int16_t side, int16_t tf);
+void TfUnloadStep(int16_t side, int16_t tf);
+void TfBombardStep(int16_t side, int16_t tf);
+void TfStartUnloading(int16_t side, int16_t tf);
+void TfStartBombarding(int16_t side, int16_t tf);
+void TfRemoveShip(int16_t side, int16_t tf, int16_t ship);
+void TfSelectNextUnit(int32_t direction);

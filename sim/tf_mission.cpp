@@ -1,0 +1,263 @@
+// The order step of a task force: the guide's course for each order, the
+// route with what the task force does at its end, and docking at home.
+#include <cmath>
+
+#include "core/geo.h"
+#include "core/geo_land.h"
+#include "core/msg.h"
+#include "core/notice.h"
+#include "core/rand.h"
+#include "core/sight.h"
+#include "sim/ai.h"
+#include "sim/air.h"
+#include "sim/game.h"
+#include "sim/nav.h"
+#include "sim/ship.h"
+#include "sim/tf.h"
+#include "sim/tf_util.h"
+
+using tfutil::Afloat;
+using tfutil::Arrival;
+using tfutil::Dist;
+using tfutil::RouteSet;
+using tfutil::SideBlock;
+using tfutil::ValidShip;
+
+namespace {
+
+constexpr int32_t kAtBase = 100000;
+
+void SteerGuide(int16_t side, int16_t tf, int32_t x, int32_t y) {
+  const TaskForce& t = gTaskForces[side][tf];
+  Ship& g = gShips[t.guide];
+  g.orderedHeading = GeoBearing(int32_t(int64_t(x) - g.x), int32_t(int64_t(y) - g.y));
+  TfSetSpeed(side, tf, t.guide);
+}
+
+// Player's notices go to task forces under the player's direct command only.
+void PlayerNotice(int16_t side, const TaskForce& t, const char* line) {
+  if (side != gPlayerSide || t.computer != 0) return;
+  const tfutil::TfName name(t);
+  UiNoticeBox(name.text, line, " Ready for orders.");
+}
+
+void Patrol(int16_t side, int16_t tf, int32_t points) {
+  TaskForce& t = gTaskForces[side][tf];
+  if (!RouteSet(t.route[0])) return;
+  if (Dist(gShips[t.guide], t.route[0].x, t.route[0].y) < Arrival(t)) {
+    const TfRoutePoint first = t.route[0];
+    for (int32_t k = 0; k + 1 < points; ++k) t.route[k] = t.route[k + 1];
+    t.route[points - 1] = first;
+    return;
+  }
+  SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+}
+
+void Follow(int16_t side, int16_t tf) {
+  TaskForce& t = gTaskForces[side][tf];
+  const int16_t target = t.orderTarget;
+  if (!ValidShip(target) || gSightMatrix[t.guide * kMaxShips + target] == 0) {
+    t.order = ORDER_NONE;
+    return;
+  }
+  const Ship& s = gShips[target];
+  int32_t dx = 0;
+  int32_t dy = 0;
+  ShipPlaceOffset(s.heading, t.orderOffsetX, t.orderOffsetY, &dx, &dy);
+  SteerGuide(side, tf, s.x + dx, s.y + dy);
+}
+
+void Intercept(int16_t side, int16_t tf) {
+  TaskForce& t = gTaskForces[side][tf];
+  const int16_t target = t.orderTarget;
+  if (!ValidShip(target)) {
+    t.order = ORDER_NONE;
+    return;
+  }
+  if (gSightMatrix[t.guide * kMaxShips + target] != 0) {
+    t.order = ORDER_TACTICAL;
+    PlayerNotice(side, t, "Intercept complete.");
+    return;
+  }
+  if (gShipContactFlag[target] != 0) {
+    t.orderOffsetX = gShips[target].x;
+    t.orderOffsetY = gShips[target].y;
+  }
+  const Ship& g = gShips[t.guide];
+  if (Dist(g, t.orderOffsetX, t.orderOffsetY) < Arrival(t)) {
+    t.order = ORDER_NONE;
+    if (side == gPlayerSide && t.computer == 0) {
+      PlayerNotice(side, t, "Intercept complete.");
+      TfStop(side, tf);
+    }
+  } else if (GeoSeaLineClear(g.x, g.y, t.orderOffsetX, t.orderOffsetY) != 0) {
+    SteerGuide(side, tf, t.orderOffsetX, t.orderOffsetY);
+  } else if (NavFindPath(tf, side, t.guide, t.orderOffsetX, t.orderOffsetY) == -1) {
+    t.order = ORDER_NONE;
+    if (side == gPlayerSide && t.computer == 0) {
+      PlayerNotice(side, t, "Intercept impossible.");
+      TfStop(side, tf);
+    }
+  }
+}
+
+// Every ship of the task force goes into port at base h and the slot is freed.
+void Dock(int16_t side, int16_t tf, int16_t h) {
+  TaskForce& t = gTaskForces[side][tf];
+  int16_t first = 0;
+  int16_t last = 0;
+  if (SideBlock(side, &first, &last)) {
+    for (int16_t k = first; k <= last; ++k) {
+      Ship& s = gShips[k];
+      if (s.taskForce != tf) continue;
+      s.homeBase = h;
+      s.status = SHIPSTATUS_DOCKED;
+      s.taskForce = -1;
+      s.readyMode = 0;
+      s.readyCountdown = 0;
+      for (AircraftSlot& slot : s.aircraft) {
+        slot.inHangar = static_cast<int16_t>(slot.inHangar + slot.readying + slot.onDeck);
+        slot.readying = 0;
+        slot.onDeck = 0;
+      }
+      AirReturnShipGroups(side, k);
+    }
+  }
+  MsgPost(MSG_TF_ORDERS_DONE, side, tf, -1);
+  t.flagship = -1;
+  if (side == gPlayerSide && gCurrentUnit == tf) {
+    gCurrentUnit = kUnitBaseFirst + h;
+    gCurrentShip = -1;
+    if (gStationRequested != STATION_FLAG_BRIDGE) {
+      gStationRequested = STATION_FLAG_BRIDGE;
+    } else {
+      gStationCurrent = -1;
+    }
+  }
+}
+
+// The mission base's approach point is near enough to start work there.
+bool AtMissionBase(const TaskForce& t) {
+  if (t.missionBase < 0 || t.missionBase >= kMaxBases) return false;
+  const Base& b = gBases[t.missionBase];
+  return Dist(gShips[t.guide], b.approachX, b.approachY) <= kAtBase;
+}
+
+void EndOfRoute(int16_t side, int16_t tf) {
+  TaskForce& t = gTaskForces[side][tf];
+  if (side == gPlayerSide && t.order != ORDER_NONE && t.mission != TFMISSION_DEFEND_BASE) {
+    MsgPost(MSG_TF_ORDERS_DONE, side, tf, -1);
+    t.order = ORDER_NONE;
+    TfStop(side, tf);
+  }
+  switch (t.mission) {
+    case TFMISSION_BOMBARD:
+      if (AtMissionBase(t)) {
+        TfStartBombarding(side, tf);
+      } else {
+        t.order = ORDER_NONE;
+      }
+      break;
+    case TFMISSION_TRANSPORT:
+      if (AtMissionBase(t)) {
+        TfStartUnloading(side, tf);
+      } else {
+        t.order = ORDER_NONE;
+      }
+      break;
+    case TFMISSION_SURFACE_ATTACK:
+      if (side == gPlayerSide) break;
+      if (gShips[t.flagship].status == SHIPSTATUS_ACTIVE) {
+        t.order = ORDER_TACTICAL;
+      } else {
+        TfSendHome(side, tf);
+      }
+      break;
+    case TFMISSION_DEFEND_BASE:
+      AiDefendBase(side, tf);
+      break;
+    case TFMISSION_CARRIER_OPS:
+      if (side != gPlayerSide) AiPickOperationArea(side, tf, RandBelow(10));
+      break;
+    case TFMISSION_COMPLETED: {
+      const int16_t h = gShips[t.flagship].homeBase;
+      if (h < 0 || h >= kMaxBases) break;
+      const Base& b = gBases[h];
+      const Ship& g = gShips[t.guide];
+      if (side != gPlayerSide && Dist(g, b.approachX, b.approachY) > kAtBase) {
+        t.destX = b.approachX;
+        t.destY = b.approachY;
+        t.route[0] = {b.approachX, b.approachY};
+        if (GeoSeaLineClear(g.x, g.y, b.approachX, b.approachY) == 0) {
+          NavFindPath(tf, side, t.guide, t.destX, t.destY);
+        }
+      } else {
+        Dock(side, tf, h);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void TfFollowRoute(int16_t side, int16_t tf) {
+  TaskForce& t = gTaskForces[side][tf];
+  // A route without points is at its end already.
+  if (RouteSet(t.route[0])) {
+    SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+    if (Dist(gShips[t.guide], t.route[0].x, t.route[0].y) >= Arrival(t)) return;
+    if (RouteSet(t.route[1])) {
+      for (int32_t k = 0; k + 1 < kTfRoutePoints; ++k) t.route[k] = t.route[k + 1];
+      t.route[kTfRoutePoints - 1] = {-1, -1};
+      SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+      return;
+    }
+  }
+  EndOfRoute(side, tf);
+}
+
+void TfExecuteMission(int16_t side, int16_t tf) {
+  if (side < 0 || side >= kSideCount || tf < 0 || tf >= kTaskForcesPerSide) return;
+  TaskForce& t = gTaskForces[side][tf];
+  if (!ValidShip(t.guide) || !ValidShip(t.flagship)) return;
+  AiCheckMissionComplete(side, tf);
+  switch (t.order) {
+    case ORDER_FOLLOW:
+    case ORDER_SHADOW:
+      Follow(side, tf);
+      break;
+    case ORDER_TORP_ATTACK:
+      t.order = ORDER_TACTICAL;
+      break;
+    case ORDER_FOLLOW_PLOT:
+    case ORDER_GO_TO_POSITION:
+    case ORDER_RETURN_TO_BASE:
+      TfFollowRoute(side, tf);
+      break;
+    case ORDER_PATROL_LINE:
+      Patrol(side, tf, 2);
+      break;
+    case ORDER_PATROL_BOX:
+      Patrol(side, tf, 4);
+      break;
+    case ORDER_INTERCEPT:
+      Intercept(side, tf);
+      break;
+    case ORDER_UNLOADING:
+    case ORDER_BOMBARDING:
+      TfStop(side, tf);
+      break;
+    default:
+      break;
+  }
+  if (!ValidShip(t.guide)) return;
+  Ship& g = gShips[t.guide];
+  if (g.heading == g.orderedHeading) {
+    g.rudder = 0;
+  } else {
+    g.rudder = GeoAngleDiff(g.heading, g.orderedHeading) < 0.0f ? -2 : 2;
+  }
+}
