@@ -84,6 +84,7 @@ class SimTest : public ::testing::Test {
     s.x = x;
     s.y = y;
     s.designTurnRate = 150;
+    s.turnRate = 150;
     s.acceleration = 1500;
     s.deceleration = 3000;
     s.designMaxSpeed = 30;
