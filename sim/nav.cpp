@@ -165,20 +165,19 @@ int32_t NavFindPath(int16_t tf, int16_t side, int16_t ship, int32_t targetX, int
       const int32_t px = c * kNavCellUnits + kNavCellUnits / 2;
       const int32_t py = r * kNavCellUnits + kNavCellUnits / 2;
       if (GeoSeaLineClear(anchorX + kLandMapOrigin, anchorY + kLandMapOrigin, px + kLandMapOrigin,
-                          py + kLandMapOrigin)) {
-        wx[fill] = px;
-        wy[fill] = py;
-        if (GeoSeaLineClear(shipX, shipY, px + kLandMapOrigin, py + kLandMapOrigin)) break;
-      } else {
-        // An empty slot has no point to anchor at: the route cannot be tied.
-        if (wx[fill] == -1) {
+                          py + kLandMapOrigin) == 0) {
+        // The slot holds the cell before this one, which sees it: that cell
+        // becomes a turn point, and this one starts the next slot.
+        anchorX = wx[fill];
+        anchorY = wy[fill];
+        if (--fill < 0 || anchorX == -1) {
           failed = true;
           break;
         }
-        anchorX = wx[fill];
-        anchorY = wy[fill];
-        --fill;
       }
+      wx[fill] = px;
+      wy[fill] = py;
+      if (GeoSeaLineClear(shipX, shipY, px + kLandMapOrigin, py + kLandMapOrigin)) break;
     }
 
     if (!failed) {
