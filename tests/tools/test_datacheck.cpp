@@ -1,0 +1,131 @@
+// datacheck on the built game folder, and on copies of its files broken in
+// the ways the checker exists to catch.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "core/db.h"
+#include "core/shiparrays.h"
+#include "tools/datacheck/check.h"
+
+namespace {
+
+using datacheck::Bytes;
+
+Bytes Load(const char* name) {
+  std::ifstream in(std::filesystem::path(CORVANE_GAME_DIR) / "DATA" / name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Mentions(const datacheck::Report& r, const std::string& fragment) {
+  for (const std::string& e : r.errors) {
+    if (e.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+template <typename T>
+void Put(Bytes& file, size_t at, T value) {
+  std::memcpy(file.data() + at, &value, sizeof value);
+}
+
+// The fixture's files are public: the cases below break them from outside.
+class DatacheckTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ship_ = Load("SHIP.DAT");
+    aircraft_ = Load("AIRCRAFT.DAT");
+    weapons_ = Load("WEAPONS.DAT");
+    ASSERT_GT(ship_.size(), 2u);
+    int16_t n = 0;
+    std::memcpy(&n, ship_.data(), 2);
+    first_ = 2 + sizeof(ShipClassIndexEntry) * static_cast<size_t>(n);
+    ShipClassIndexEntry e;
+    std::memcpy(&e, ship_.data() + 2, sizeof e);
+    ASSERT_TRUE(DbParseClass(ship_.data() + first_, e.length, layout_));
+  }
+
+  // Checks the three files as they stand now.
+  datacheck::Report Check() {
+    datacheck::Report report;
+    datacheck::TypeCounts counts;
+    datacheck::CheckAircraft(aircraft_, counts, report);
+    datacheck::CheckWeapons(weapons_, counts, report);
+    std::vector<datacheck::ArtEntry> art;
+    datacheck::ShipBudget budget;
+    datacheck::CheckShips(ship_, counts, art, budget, report);
+    return report;
+  }
+
+  size_t GunMountAt(int32_t k, size_t field) const { return first_ + layout_.gunMountsAt + sizeof(GunMount) * k + field; }
+
+  Bytes ship_, aircraft_, weapons_;
+  size_t first_ = 0;  // offset of class 0's record
+  ShipClassLayout layout_{};
+};
+
+TEST_F(DatacheckTest, TheBuiltGameFolderPasses) {
+  const datacheck::Report r =
+      datacheck::CheckGameFolder(CORVANE_GAME_DIR, std::string(CORVANE_SOURCE_DIR) + "/data/MANIFEST");
+  for (const std::string& e : r.errors) ADD_FAILURE() << e;
+  EXPECT_TRUE(Check().Ok());
+}
+
+TEST_F(DatacheckTest, BrokenFilesAreRefused) {
+  ASSERT_GT(layout_.gunMounts, 0);
+  const struct {
+    const char* what;
+    std::function<void(DatacheckTest&)> breakIt;
+    const char* expected;
+  } cases[] = {
+      {"gun type past its table", [](DatacheckTest& t) { Put<int8_t>(t.ship_, t.GunMountAt(0, offsetof(GunMount, gunType)), 120); },
+       "gun type past"},
+      {"bad arc kind", [](DatacheckTest& t) { Put<int8_t>(t.ship_, t.GunMountAt(0, offsetof(GunMount, arcKind)), 14); },
+       "arc kind outside"},
+      {"five guns in a mount", [](DatacheckTest& t) { Put<int8_t>(t.ship_, t.GunMountAt(0, offsetof(GunMount, guns)), 5); },
+       "guns outside"},
+      {"record length one too long",
+       [](DatacheckTest& t) {
+         ShipClassIndexEntry e;
+         std::memcpy(&e, t.ship_.data() + 2, sizeof e);
+         Put<int32_t>(t.ship_, 2, e.length + 1);
+       },
+       "does not fill its length"},
+      {"truncated ship file", [](DatacheckTest& t) { t.ship_.resize(t.ship_.size() - 1); }, "runs past the end"},
+      {"cell naming a missing mount",
+       [](DatacheckTest& t) { Put<int16_t>(t.ship_, t.first_ + t.layout_.cellsAt, static_cast<int16_t>(5 + 29)); },
+       "the class does not have"},
+      {"aircraft block not whole records", [](DatacheckTest& t) { Put<int16_t>(t.aircraft_, 0, 175); },
+       "not a whole number of records"},
+      {"weapons file with bytes after its blocks", [](DatacheckTest& t) { t.weapons_.push_back(0); }, "bytes after"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.breakIt(*this);
+    const datacheck::Report r = Check();
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(Mentions(r, c.expected)) << (r.errors.empty() ? std::string("no error") : r.errors.front());
+  }
+}
+
+TEST_F(DatacheckTest, TheManifestMustHoldEveryClassWithItsNumbers) {
+  const std::vector<datacheck::ArtEntry> art = {{0, 100, 0, 0}, {1, 50, 1, 0}};
+  datacheck::Report good, wrong, missing;
+  const std::string line0 = "  class 0 nation 0 \"A\" model 0 scale 100 profile 0 layout 0\n";
+  datacheck::CheckManifest(line0 + "  class 1 nation 2 \"B, C\" model 1 scale 50 profile 1 layout 0\n", art, good);
+  datacheck::CheckManifest(line0 + "  class 1 nation 2 \"B\" model 1 scale 50 profile 7 layout 0\n", art, wrong);
+  datacheck::CheckManifest(line0, art, missing);
+  EXPECT_TRUE(good.Ok());
+  EXPECT_TRUE(Mentions(wrong, "art numbers differ"));
+  EXPECT_TRUE(Mentions(missing, "not listed"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// datacheck: the limits and cross-references of the built data set that the
+// programs rely on without checking them at every use: type indices within
+// their nation's tables, arc kinds, grid sizes, counts per battery and tubes
+// per mount within what the stations show, record counts and lengths, the
+// art numbers recorded in the manifest, and the arena budget.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/world.h"
+
+namespace datacheck {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Report {
+  std::vector<std::string> errors;
+  void Error(const std::string& file, const std::string& what) { errors.push_back(file + ": " + what); }
+  bool Ok() const { return errors.empty(); }
+};
+
+// Record counts of each nation's tables, as the type files give them.
+struct TypeCounts {
+  std::array<int32_t, kNationCount> aircraft{}, guns{}, torpedoes{};
+  int32_t tableBytes = 0;  // arena bytes the six tables take
+  int32_t tableBlocks = 0;
+};
+
+// A class's index-entry art numbers.
+struct ArtEntry {
+  int32_t model, scale, profile, layout;
+};
+
+// What the ship database needs of the arena at worst: one ship slot built
+// from its largest class.
+struct ShipBudget {
+  int32_t slotBytes = 0;
+  int32_t slotBlocks = 0;
+};
+
+// The aircraft briefing lists this many types of each nation.
+inline constexpr std::array<int32_t, kNationCount> kBriefedAircraft = {9, 9, 17, 7, 3};
+inline constexpr int32_t kMaxAircraftTypes = 45;
+
+void CheckAircraft(const Bytes& file, TypeCounts& counts, Report& report);
+void CheckWeapons(const Bytes& file, TypeCounts& counts, Report& report);
+void CheckShips(const Bytes& file, const TypeCounts& counts, std::vector<ArtEntry>& art, ShipBudget& budget,
+                Report& report);
+
+// Every class's numbers must stand in the manifest's lines
+// `class K nation N "NAME" model M scale S profile P layout L`, and no more.
+void CheckManifest(const std::string& manifest, const std::vector<ArtEntry>& art, Report& report);
+
+// All of the above on a game folder (DATA/SHIP.DAT, DATA/AIRCRAFT.DAT,
+// DATA/WEAPONS.DAT), with the arena budget of a full ship table; the
+// manifest is checked when its path is not empty.
+Report CheckGameFolder(const std::string& gameDir, const std::string& manifestPath);
+
+}  // namespace datacheck
