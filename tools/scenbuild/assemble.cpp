@@ -1,0 +1,345 @@
+// A scenario source laid into the blocks of the file: the theatre's
+// built-in tables first (bases all inactive, areas, patrol points, routes),
+// then what the source names: the bases in play, the weather, the dates and
+// texts, and each side's task forces and docked ships.
+#include <cmath>
+#include <cstring>
+
+#include "core/db.h"
+#include "core/scenfile_write.h"
+#include "data/theatres/theatre_tables.h"
+#include "tools/scenbuild/fields.h"
+#include "tools/scenbuild/scenbuild.h"
+
+namespace scenbuild {
+namespace {
+
+// The editor's start values for an unused or new record.
+void ResetTail(ScenarioTail& t) {
+  for (auto& side : t.taskForces) {
+    for (TaskForce& tf : side) {
+      tf = TaskForce{};
+      tf.computer = 1;
+      tf.flagship = tf.guide = tf.orderTarget = tf.missionBase = -1;
+      tf.orderOffsetX = tf.orderOffsetY = -1;
+      tf.mission = TFMISSION_SURFACE_ATTACK;
+      tf.formation = FORMATION_LINE_AHEAD;
+      tf.spacing = 100000;
+      for (TfRoutePoint& p : tf.route) p = TfRoutePoint{-1, -1};
+    }
+  }
+  for (Base& b : t.bases) {
+    b = Base{};
+    b.state = -1;
+  }
+  for (auto& side : t.opAreas) {
+    for (OpArea& a : side) a = OpArea{-1, -1, -1, -1};
+  }
+  for (auto& base : t.patrolPoints) {
+    for (MapPoint& p : base) p = MapPoint{-1, -1};
+  }
+  for (auto& side : t.subPatrols) {
+    for (SubPatrol& p : side) {
+      p = SubPatrol{};
+      p.state = -1;
+    }
+  }
+  for (auto& side : t.watchPoints) {
+    for (WatchPoint& w : side) w = WatchPoint{-1, -1, -1};
+  }
+  for (auto& route : t.routes) {
+    for (MapPoint& p : route) p = MapPoint{-1, -1};
+  }
+  for (auto& pair : t.customizer) pair[0] = pair[1] = CUST_DEFAULT_VALUE;
+  std::memset(t.radar, kRadarNone, sizeof t.radar);
+}
+
+constexpr int32_t kWorldOffset = 600000000;
+
+// A built-in base as the editor's tables hold it: inactive, PORT/AIRFIELD
+// with a long runway, the status bytes set.
+Base DefaultBase(const TheatreBaseDefault& d) {
+  Base b{};
+  std::snprintf(b.name, sizeof b.name, "%s", d.name);
+  b.state = -1;
+  b.nation = d.nation;
+  b.x = d.position.x + kWorldOffset;
+  b.y = d.position.y + kWorldOffset;
+  b.approachX = d.approach.x + kWorldOffset;
+  b.approachY = d.approach.y + kWorldOffset;
+  b.bombardTarget = b.keyBase = b.groundCombat = 1;
+  b.contest = 1;
+  b.portKind = 3;
+  b.runway = 2;
+  b.airfieldDamage = 0;
+  b.airfieldFacilities = 1;
+  b.airOpsValues[2] = 100;
+  b.searchBearing = 100.0f;
+  const int32_t reach = 200000000;
+  std::memcpy(b.reserved113, &reach, sizeof reach);
+  b.searchArcStart = 0;
+  b.searchArcEnd = 359;
+  for (AircraftSlot& slot : b.aircraft) {
+    slot = AircraftSlot{};
+    slot.type = kAircraftSlotFree;
+    slot.mission = 255;
+  }
+  b.surfaceRadar = kRadarNone;
+  b.airRadar = kRadarNone;
+  return b;
+}
+
+void TakeTheatreTables(int32_t theatre, ScenarioTail& t) {
+  const TheatreDefault& d = kTheatreDefaults[theatre];
+  t.baseCount = d.baseCount;
+  for (int32_t b = 0; b < d.baseCount; ++b) {
+    t.bases[b] = DefaultBase(d.bases[b]);
+    for (int32_t p = 0; p < kPatrolPointsPerBase; ++p) {
+      t.patrolPoints[b][p] = MapPoint{d.patrolPoints[b][p].x, d.patrolPoints[b][p].y};
+    }
+  }
+  for (int32_t s = 0; s < kSideCount; ++s) {
+    for (int32_t a = 0; a < kOpAreasPerSide; ++a) {
+      const TheatreRect& r = d.opAreas[s][a];
+      t.opAreas[s][a] = OpArea{r.x0, r.y0, r.x1, r.y1};
+    }
+  }
+  for (int32_t r = 0; r < d.routeCount; ++r) {
+    const TheatreRouteDefault& route = d.routes[r];
+    for (int32_t p = 0; p < kRoutePoints; ++p) {
+      t.routes[route.from * kMaxBases + route.to][p] = MapPoint{route.points[p].x, route.points[p].y};
+    }
+  }
+}
+
+int32_t FindBase(const ScenarioTail& t, const std::string& name) {
+  for (int32_t b = 0; b < t.baseCount; ++b) {
+    if (SameName(t.bases[b].name, name)) return b;
+  }
+  throw SourceError("no base \"" + name + "\" in this theatre");
+}
+
+const char* const kNations[] = {"GERMAN", "ITALIAN", "BRITISH", "FRENCH", "RUSSIAN"};
+
+void TakeBases(const YAML::Node& list, ScenarioTail& t) {
+  static const char* const kFacilities[] = {"PRIMITIVE", "AVERAGE", "ADVANCED"};
+  for (const YAML::Node& n : list) {
+    Base& b = t.bases[FindBase(t, Need(n, "name").as<std::string>())];
+    b.state = 0;
+    if (n["nation"]) b.nation = int8_t(ReadChoice(n["nation"], kNations, kNationCount, "nation"));
+    b.troops = n["troops"].as<int32_t>(1000);
+    b.supplies = n["supplies"].as<int32_t>(5000);
+    b.fuel = n["fuel"].as<int32_t>(20000);
+    b.dailyTroops = n["daily_troops"].as<int32_t>(0);
+    b.dailySupplies = n["daily_supplies"].as<int32_t>(100);
+    b.dailyFuel = n["daily_fuel"].as<int32_t>(500);
+    if (n["repair"]) b.airfieldFacilities = int8_t(ReadChoice(n["repair"], kFacilities, 3, "repair facilities"));
+    b.victoryPoints = n["points"].as<int32_t>(100);
+    if (n["aa"]) {
+      for (int32_t k = 0; k < 4; ++k) b.aaGuns[k] = n["aa"][k].as<int16_t>();
+    }
+    b.airOpsValues[0] = n["hangar"].as<int16_t>(0);
+    b.airOpsValues[1] = n["runway_capacity"].as<int16_t>(0);
+    if (n["radar"]) {
+      b.surfaceRadar = ReadRadar(n["radar"][0]);
+      b.airRadar = ReadRadar(n["radar"][1]);
+    }
+  }
+}
+
+Ship ClassTemplate(int16_t cls) {
+  ShipClassLayout layout;
+  Ship tmpl{};
+  if (DbClassLayout(cls, layout)) std::memcpy(&tmpl, DbClassRecord(cls) + layout.templateAt, sizeof tmpl);
+  return tmpl;
+}
+
+// A ship entry with the editor's new-ship values, its class checked to
+// belong to a navy of the side.
+ScenarioShip NewShip(const YAML::Node& n, int32_t side) {
+  ScenarioShip e{};
+  e.shipClass = FindClass(Need(n, "class").as<std::string>());
+  const Ship tmpl = ClassTemplate(e.shipClass);
+  const int32_t nation = tmpl.nation;
+  if (nation < 0 || nation >= kNationCount || gNationSide[nation] != side) {
+    throw SourceError("class " + n["class"].as<std::string>() + " does not belong to this side");
+  }
+  CopyText(e.name, sizeof e.name, Need(n, "name").as<std::string>(), "ship name");
+  e.taskForce = -1;
+  e.guide = -1;
+  e.spare43 = 100000;
+  e.stationX = e.stationY = -1;
+  e.base = -1;
+  e.arrivalDelay = -1;
+  e.fuel = -1;
+  e.troops = e.supplies = -1;
+  e.rosterEntry = -1;
+  // The ship carries the aircraft its class embarks.
+  e.aircraftFlag = kScenarioNoAircraft;
+  for (int32_t k = 0; k < kAircraftSlotsPerUnit; ++k) {
+    e.aircraft[k] = ScenarioAircraft{tmpl.aircraft[k].type, tmpl.aircraft[k].assigned, {}};
+    if (tmpl.aircraft[k].type != kAircraftSlotFree) e.aircraftFlag = 0;
+  }
+  return e;
+}
+
+void SetRadar(ScenarioTail& t, int32_t side, int32_t index, const YAML::Node& grades) {
+  if (!grades) return;
+  if (!grades.IsSequence() || grades.size() != kRadarKinds) throw SourceError("radar is [surface, air, fire control]");
+  for (int32_t k = 0; k < kRadarKinds; ++k) t.radar[k][side * kRadarBytesPerSide + index] = ReadRadar(grades[k]);
+}
+
+constexpr double kUnitsPerNm = 200000.0;
+
+struct SideBuilder {
+  ScenarioImage& image;
+  int32_t side;
+  int32_t first;  // file index of the side's first ship
+  const TheatreProjection& projection;
+  std::vector<ScenarioShip> ships;
+
+  void Add(ScenarioShip e, const YAML::Node& radar) {
+    if (first + ships.size() >= size_t(kMaxShips)) throw SourceError("more than 200 ships");
+    SetRadar(image.tail, side, int32_t(ships.size()), radar);
+    ships.push_back(e);
+  }
+
+  void TaskForceFrom(const YAML::Node& n, int32_t slot) {
+    static const char* const kMissions[] = {"BOMBARD", "TRANSPORT", "SURFACE ATTACK", "DEFEND BASE", "CARRIER OPS"};
+    static const char* const kFormations[] = {"CUSTOM", "LINE AHEAD", "LINE ABREAST", "AA DEFENSE"};
+    if (slot >= kTaskForcesPerSide) throw SourceError("more than 10 task forces on a side");
+    TaskForce& tf = image.tail.taskForces[side][slot];
+    CopyText(tf.name, sizeof tf.name, Need(n, "name").as<std::string>(), "task force name");
+    tf.computer = n["computer"].as<bool>(true) ? 1 : 0;
+    if (n["mission"]) tf.mission = int8_t(ReadChoice(n["mission"], kMissions, 5, "mission"));
+    if (n["formation"]) tf.formation = int8_t(ReadChoice(n["formation"], kFormations, 4, "formation"));
+    if (n["target_base"]) tf.missionBase = int16_t(FindBase(image.tail, n["target_base"].as<std::string>()));
+    const double spacingNm = n["spacing"].as<double>(0.5);
+    tf.spacing = int32_t(std::lround(spacingNm * kUnitsPerNm));
+    const int16_t speed = n["speed"].as<int16_t>();
+    tf.orderedSpeed = speed;
+    const float heading = n["heading"].as<float>();
+    if (!(heading >= 0.0f && heading < 360.0f)) throw SourceError("heading outside 0..360");
+    const TheatrePoint at = ReadPosition(Need(n, "at"), projection);
+    if (n["route"]) {
+      const YAML::Node route = n["route"];
+      if (route.size() == 0 || route.size() > size_t(kTfRoutePoints)) throw SourceError("a route has 1 to 10 points");
+      for (size_t p = 0; p < route.size(); ++p) {
+        const TheatrePoint q = ReadPosition(route[p], projection);
+        tf.route[p] = TfRoutePoint{q.x, q.y};
+      }
+      tf.order = ORDER_FOLLOW_PLOT;
+      tf.destX = tf.route[route.size() - 1].x;
+      tf.destY = tf.route[route.size() - 1].y;
+    }
+
+    const YAML::Node members = Need(n, "ships");
+    if (members.size() == 0) throw SourceError("task force without ships");
+    const int16_t flagship = int16_t(ships.size());
+    tf.flagship = tf.guide = int16_t(first + flagship);
+    const double rad = heading * 3.14159265358979323846 / 180.0;
+    for (size_t k = 0; k < members.size(); ++k) {
+      const YAML::Node m = members[k];
+      ScenarioShip e = NewShip(m, side);
+      // Station: astern of the flagship in line ahead, to starboard abreast,
+      // or as given in nautical miles (starboard, astern).
+      double sx = 0.0, sy = 0.0;
+      if (m["station"]) {
+        sx = m["station"][0].as<double>() * kUnitsPerNm;
+        sy = m["station"][1].as<double>() * kUnitsPerNm;
+      } else if (tf.formation == FORMATION_LINE_ABREAST) {
+        sx = double(k) * tf.spacing;
+      } else {
+        sy = double(k) * tf.spacing;
+      }
+      e.stationX = int32_t(std::lround(sx));
+      e.stationY = int32_t(std::lround(sy));
+      // World x grows east, y south; starboard of heading h is (cos h, sin h)
+      // and astern is (-sin h, cos h).
+      e.x = int32_t(std::lround(at.x + sx * std::cos(rad) - sy * std::sin(rad)));
+      e.y = int32_t(std::lround(at.y + sx * std::sin(rad) + sy * std::cos(rad)));
+      e.heading = heading;
+      e.speed = speed;
+      e.taskForce = int16_t(slot);
+      e.order = ORDER_FORMATION;
+      e.guide = flagship;
+      Add(e, m["radar"] ? m["radar"] : n["radar"]);
+    }
+  }
+
+  void DockedFrom(const YAML::Node& n) {
+    ScenarioShip e = NewShip(n, side);
+    const int32_t base = FindBase(image.tail, Need(n, "base").as<std::string>());
+    e.base = int8_t(base);
+    e.arrivalDelay = n["arrival"].as<int16_t>(0);
+    e.speed = 0;
+    // Alongside: the base's approach point, which lies at sea.
+    e.x = image.tail.bases[base].approachX;
+    e.y = image.tail.bases[base].approachY;
+    Add(e, n["radar"]);
+  }
+
+  void Build(const YAML::Node& n) {
+    if (!n) return;
+    int32_t slot = 0;
+    for (const YAML::Node& tf : n["task_forces"]) TaskForceFrom(tf, slot++);
+    for (const YAML::Node& d : n["docked"]) DockedFrom(d);
+    int32_t line = 0;
+    for (const YAML::Node& text : n["texts"]) {
+      if (line >= kScenarioSideTextLines) throw SourceError("more than 20 lines of side text");
+      CopyText(image.tail.sideTexts[side][line++], kScenarioLineChars, text.as<std::string>(), "side text", true);
+    }
+  }
+};
+
+}  // namespace
+
+int16_t FindClass(const std::string& name) {
+  for (int16_t k = 0; k < gShipClassCount; ++k) {
+    const Ship tmpl = ClassTemplate(k);
+    if (SameName(std::string(tmpl.name, strnlen(tmpl.name, sizeof tmpl.name)), name)) return k;
+  }
+  throw SourceError("no class \"" + name + "\" in the ship database");
+}
+
+ScenarioImage Assemble(const YAML::Node& source) {
+  ScenarioImage image;
+  ScenarioHeader& h = image.header;
+  h.version = kScenarioVersion;
+  h.theatre = ReadTheatre(Need(source, "theatre"));
+  int32_t line = 0;
+  for (const YAML::Node& text : Need(source, "description")) {
+    if (line >= kScenarioDescriptionLines) throw SourceError("more than 4 description lines");
+    CopyText(h.description[line++], kScenarioLineChars, text.as<std::string>(), "description line", true);
+  }
+  h.start = ReadDate(Need(source, "start"));
+  h.end = ReadDate(Need(source, "end"));
+
+  ScenarioTail& t = image.tail;
+  ResetTail(t);
+  TakeTheatreTables(h.theatre, t);
+  TakeBases(Need(source, "bases"), t);
+
+  static const char* const kClouds[] = {"CLEAR", "PARTLY CLOUDY", "CLOUDY", "OVERCAST"};
+  const YAML::Node w = Need(source, "weather");
+  t.weather.windForce = uint8_t(Need(w, "force").as<int>());
+  t.weather.cloudCover = int16_t(ReadChoice(Need(w, "cloud"), kClouds, 4, "cloud cover"));
+  t.weather.windDirection = Need(w, "direction").as<float>();
+  t.weather.windSpeed = Need(w, "speed").as<int32_t>();
+  if (t.weather.windForce >= kWindForceCount || t.weather.windSpeed < gBeaufortBands[t.weather.windForce][0] ||
+      t.weather.windSpeed > gBeaufortBands[t.weather.windForce][1]) {
+    throw SourceError("wind speed outside the band of its force");
+  }
+
+  const TheatreProjection& projection = kTheatreDefaults[h.theatre].projection;
+  SideBuilder axis{image, 0, 0, projection, {}};
+  axis.Build(source["axis"]);
+  SideBuilder allies{image, 1, int32_t(axis.ships.size()), projection, {}};
+  allies.Build(source["allies"]);
+  image.ships = axis.ships;
+  image.ships.insert(image.ships.end(), allies.ships.begin(), allies.ships.end());
+  ScenFileSetSides(h, int32_t(axis.ships.size()), int32_t(allies.ships.size()));
+  return image;
+}
+
+}  // namespace scenbuild
