@@ -102,6 +102,13 @@ TEST_F(DatacheckTest, BrokenFilesAreRefused) {
       {"cell naming a missing mount",
        [](DatacheckTest& t) { Put<int16_t>(t.ship_, t.first_ + t.layout_.cellsAt, static_cast<int16_t>(5 + 29)); },
        "the class does not have"},
+      {"a third director for the main battery",
+       [](DatacheckTest& t) {
+         ASSERT_GT(t.layout_.directors, 2);
+         const size_t at = t.first_ + t.layout_.directorsAt + sizeof(GunDirector) * 2 + offsetof(GunDirector, gunType);
+         Put<int8_t>(t.ship_, at, t.ship_[t.first_ + t.layout_.directorsAt + offsetof(GunDirector, gunType)]);
+       },
+       "more than two directors"},
       {"aircraft block not whole records", [](DatacheckTest& t) { Put<int16_t>(t.aircraft_, 0, 175); },
        "not a whole number of records"},
       {"weapons file with bytes after its blocks", [](DatacheckTest& t) { t.weapons_.push_back(0); }, "bytes after"},

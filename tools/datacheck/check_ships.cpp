@@ -143,9 +143,7 @@ struct ClassCheck {
         Error(mount + "magazine serves another gun");
       }
     }
-    if (perBattery[0] > shipdb::kMaxBatteryMounts || perBattery[1] > shipdb::kMaxBatteryMounts) {
-      Error("more than 16 mounts in a battery");
-    }
+
     const uint8_t* plan = rec + c.block96At;
     for (int32_t b = 0; b < 2; ++b) {
       const int32_t gun = b == 0 ? ship.mainGunType : ship.secondaryGunType;
@@ -167,18 +165,35 @@ struct ClassCheck {
       if (t.tubes < 1 || t.tubes > shipdb::kMaxTubes || t.loaded < 0 || t.loaded > t.tubes) Error(mount + "tubes outside 1..8 or loaded above them");
       if (t.arcKind < 0 || t.arcKind >= kArcKinds) Error(mount + "arc kind outside 0..13");
     }
+    int32_t directors[2] = {0, 0}, magazines[2] = {0, 0};
     for (int32_t i = 0; i < c.directors; ++i) {
       const GunDirector d = At<GunDirector>(rec + c.directorsAt + sizeof(GunDirector) * i);
       const std::string dir = "director " + std::to_string(i + 1) + ": ";
       if (d.arcKind < 0 || d.arcKind >= kArcKinds) Error(dir + "arc kind outside 0..13");
-      if (d.gunType != ship.mainGunType && d.gunType != ship.secondaryGunType) Error(dir + "directs neither battery");
       if (d.quality < 1) Error(dir + "quality below 1");
+      if (d.gunType == ship.mainGunType) {
+        if (directors[1] > 0) Error(dir + "a main-battery director after the secondary ones");
+        ++directors[0];
+      } else if (d.gunType == ship.secondaryGunType) {
+        ++directors[1];
+      } else {
+        Error(dir + "directs neither battery");
+      }
     }
     for (int32_t i = 0; i < c.magazines; ++i) {
       const Magazine m = At<Magazine>(rec + c.magazinesAt + sizeof(Magazine) * i);
       if (!GunType(m.gunType)) Error("magazine " + std::to_string(i + 1) + ": gun type past the nation's table");
+      if (m.gunType == ship.mainGunType) ++magazines[0];
+      else if (m.gunType == ship.secondaryGunType) ++magazines[1];
       for (int32_t k = 0; k < 3; ++k) {
         if (m.rounds[k] < 0 || m.rounds[k] > m.capacity[k]) Error("magazine " + std::to_string(i + 1) + ": rounds outside 0..capacity");
+      }
+    }
+    // What one gun station shows of its battery.
+    for (int32_t b = 0; b < 2; ++b) {
+      if (perBattery[b] > shipdb::kMaxBatteryMounts) Error("more than 16 mounts in a battery");
+      if (directors[b] > shipdb::kMaxBatteryDirectors || magazines[b] > shipdb::kMaxBatteryMagazines) {
+        Error("more than two directors or magazines in a battery");
       }
     }
   }

@@ -42,6 +42,11 @@ inline constexpr int32_t kMaxBatteryMounts = 16;  // turret panels of a gun stat
 inline constexpr int32_t kMaxTorpMounts = 10;
 inline constexpr int32_t kMaxMagazines = 10;
 inline constexpr int32_t kMaxDirectors = 10;
+// A gun station shows two director panels and two magazine panels of its
+// battery; the main battery's directors come first (its panels assign
+// mounts to directors 0 and 1).
+inline constexpr int32_t kMaxBatteryDirectors = 2;
+inline constexpr int32_t kMaxBatteryMagazines = 2;
 inline constexpr int32_t kMaxTubes = 8;           // tube lamps of the torpedo station
 inline constexpr std::array<int32_t, kShipSystemListCount> kMaxListLength = {2, 20, 20, 4, 5, 5, 2, 2};
 inline constexpr int32_t kMaxCatapults = 4;

@@ -189,6 +189,7 @@ struct Placer {
 
   void Directors(const BatterySource& b, int32_t battery) {
     if (b.gun.empty()) return;
+    if (b.directors > kMaxBatteryDirectors) Fail(cls, "more than two directors in a battery");
     const bool carrier = cls.type == SHIPTYPE_CV;
     for (int32_t k = 0; k < b.directors; ++k) {
       const int32_t index = static_cast<int32_t>(out.directors.size());
