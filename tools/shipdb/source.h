@@ -38,7 +38,7 @@ struct TorpedoSource {
 
 struct MissionSource {
   int32_t rangeNm = 0;
-  int32_t endurance = -1;  // minutes; -1: the range flown at cruise speed
+  int32_t endurance = -1;  // minutes; -1: the longest range of the type flown at cruise speed
   int32_t weapon = 0;      // 0 NONE, 1 TORPEDO, 2..5 bombs of 250..2000 lb
   int32_t count = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "tools/shipdb/types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -79,11 +80,17 @@ AircraftType EncodeAircraft(const AircraftSource& a) {
   t.role = static_cast<int8_t>(a.role);
   t.carrierUse = static_cast<uint8_t>(a.carrierUse);
   t.ceiling = a.ceiling;
+  // A mission's range is how far out it strikes or searches; its endurance,
+  // unless the source gives one, is the time the type flies on full tanks,
+  // so that a group can come home from the end of its range.
+  int32_t fullRange = 0;
+  for (const MissionSource& ms : a.missions) fullRange = std::max(fullRange, ms.rangeNm);
+  const int32_t fullEndurance = a.cruise > 0 ? fullRange * 60 / a.cruise : 0;
   for (int32_t m = 0; m < kAirMissionCount; ++m) {
     const MissionSource& ms = a.missions[m];
     AircraftMission out{};
     out.range = ms.rangeNm * kUnitsPerNm;
-    out.endurance = ms.endurance >= 0 ? ms.endurance : (a.cruise > 0 ? ms.rangeNm * 60 / a.cruise : 0);
+    out.endurance = ms.endurance >= 0 ? ms.endurance : (ms.rangeNm > 0 ? fullEndurance : 0);
     out.weapon = static_cast<uint8_t>(ms.weapon);
     out.weaponCount = static_cast<uint8_t>(ms.count);
     t.missions[m] = out;
