@@ -47,8 +47,8 @@ using CtlDrawFn = void (*)(View* view, Control* control);
 struct CtlLabel : Control {
   int32_t x, y;
   const char* text;
-  int32_t font;
-  int32_t alternate;  // non-zero: through the alternate colour table
+  int32_t font = 0;
+  int32_t alternate = 0;  // non-zero: through the alternate colour table
 };
 
 struct CtlLine : Control {
@@ -63,7 +63,7 @@ struct CtlFrame : Control {
 
 struct CtlTitleBar : Control {
   const char* title;
-  CtlResultFn close;  // null: no close box
+  CtlResultFn close = nullptr;  // null: no close box
 };
 
 struct CtlCustomDraw : Control {
@@ -76,33 +76,33 @@ inline constexpr int32_t CTL_ALIGN_CENTRE = 2;
 struct CtlDynamicText : Control {
   int32_t x0, y0, x1, y1;
   CtlTextFn text;
-  int32_t font;
-  int32_t alternate;
-  int32_t alignment;
+  int32_t font = 0;
+  int32_t alternate = 0;
+  int32_t alignment = CTL_ALIGN_RIGHT;
 };
 
 struct CtlButton : Control {
   int32_t x, y, width;
   const char* label;
-  CtlResultFn callback;
-  int32_t hotKey;
-  int32_t active;  // non-zero: drawn in the active colour set
-  int32_t disabled;
+  CtlResultFn callback = nullptr;
+  int32_t hotKey = 0;
+  int32_t active = 0;  // non-zero: drawn in the active colour set
+  int32_t disabled = 0;
 };
 
 struct CtlCheckBox : Control {
   int32_t x, y;
   const char* label;
   CtlCheckFn value;
-  int32_t hotKey;
-  int32_t disabled;
+  int32_t hotKey = 0;
+  int32_t disabled = 0;
 };
 
 struct RadioItem {
   int32_t x, y;
   const char* label;
-  int32_t hotKey;
-  int32_t disabled;
+  int32_t hotKey = 0;
+  int32_t disabled = 0;
 };
 struct CtlRadioGroup : Control {
   int32_t count;
@@ -116,13 +116,13 @@ struct CtlField : Control {
   int32_t x, y, width;
   int32_t size;  // bytes of the buffer, terminator included
   char* buffer;
-  CtlFieldFn callback;  // done (text) or value (number); null none
-  int32_t hotKey;
-  int32_t disabled;
-  int32_t caret;
-  int32_t length;
-  int32_t spare;
-  CtlHeadingDial* dial;  // number field: the dial linked at open
+  CtlFieldFn callback = nullptr;  // done (text) or value (number); null none
+  int32_t hotKey = 0;
+  int32_t disabled = 0;
+  int32_t caret = 0;
+  int32_t length = 0;
+  int32_t spare = 0;
+  CtlHeadingDial* dial = nullptr;  // number field: the dial linked at open
 };
 
 inline constexpr int32_t CTL_LIST_ROWS = 9;
@@ -133,40 +133,40 @@ struct CtlListBox : Control {
   int32_t stride;     // bytes from one item's text to the next
   int32_t count;
   CtlSelectFn select;
-  CtlField* field;  // linked text field, null none
-  int32_t hotKey;
-  int32_t disabled;
-  int32_t top;
-  int32_t selected;  // -1 none
+  CtlField* field = nullptr;  // linked text field, null none
+  int32_t hotKey = 0;
+  int32_t disabled = 0;
+  int32_t top = 0;
+  int32_t selected = -1;  // -1 none
 };
 
 struct CtlHeadingDial : Control {
   int32_t cx, cy;
   CtlField* field;     // the linked number field
-  int32_t reference;   // whole degrees, -1 none
-  int32_t disabled;
+  int32_t reference = -1;  // whole degrees, -1 none
+  int32_t disabled = 0;
 };
 
 struct GroupItem {
   int32_t x, y, width;
   const char* label;
   int32_t up, down, left, right;  // item reached by that arrow key, -1 none
-  int32_t hotKey;
-  int32_t disabled;
+  int32_t hotKey = 0;
+  int32_t disabled = 0;
 };
 struct CtlButtonGroup : Control {
   int32_t count;
   GroupItem* items;
   CtlSelectFn callback;  // with the current item
-  int32_t current;
+  int32_t current = 0;
 };
 
 struct CtlArea : Control {
   int32_t x0, y0, x1, y1;
   DlgHandlerFn handler;
   DlgActionFn action;
-  int32_t hotKey;
-  int32_t spare;
+  int32_t hotKey = 0;
+  int32_t spare = 0;
 };
 
 // The kinds' tables, indexed by kind; kinds without an action have null.

@@ -56,31 +56,31 @@ struct Dialog {
   // Set in the data.
   int32_t x, y;  // on the screen, or in the target view's bitmap
   int32_t width, height;
-  Control* controls;
+  Control* controls = nullptr;
   // Null: pixels of its own, presented on the screen at (x, y). Else drawn
   // into this view's bitmap at (x, y) and never presented by the manager.
-  View* target;
-  DlgHookFn hook;
+  View* target = nullptr;
+  DlgHookFn hook = nullptr;
   // Run-time state.
-  int32_t redraw;  // non-zero: the next pass redraws every control
-  int32_t result;  // DLG_RESULT_
-  Bitmap bitmap;   // own pixels, or a copy of the target's bitmap record
-  View view;       // where the controls draw
+  int32_t redraw = 0;  // non-zero: the next pass redraws every control
+  int32_t result = 0;  // DLG_RESULT_
+  Bitmap bitmap{};   // own pixels, or a copy of the target's bitmap record
+  View view{};       // where the controls draw
   // Areas, relative to the dialog's first hot area; -1 none.
-  int32_t hover;
-  int32_t previousHover;
-  int32_t targetArea;  // receives the pending message
-  int32_t pressed;
-  int32_t focus;
-  int32_t firstArea;  // global index, recomputed on every input and pass
-  int32_t previousFocus;
-  int32_t message;   // pending DLG_MSG_, 0 none
-  int32_t activate;  // -1: the target's action runs in the next pass
-  int32_t autoRepeat;
-  int32_t savedFlags;
-  int32_t areaCount;
-  int32_t repeatClock;
-  InputEvent lastEvent;
+  int32_t hover = 0;
+  int32_t previousHover = 0;
+  int32_t targetArea = 0;  // receives the pending message
+  int32_t pressed = 0;
+  int32_t focus = 0;
+  int32_t firstArea = 0;  // global index, recomputed on every input and pass
+  int32_t previousFocus = 0;
+  int32_t message = 0;   // pending DLG_MSG_, 0 none
+  int32_t activate = 0;  // -1: the target's action runs in the next pass
+  int32_t autoRepeat = 0;
+  int32_t savedFlags = 0;
+  int32_t areaCount = 0;
+  int32_t repeatClock = 0;
+  InputEvent lastEvent{};
 };
 
 // While either is set, opening and closing an own-pixel dialog neither
