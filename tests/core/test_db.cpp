@@ -172,6 +172,9 @@ struct HostileCase {
   std::function<void(Files&)> damage;  // then bytes changed in the encoded files
 };
 
+// Lets test listings show the case by name rather than as raw bytes.
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
 void Truncate(Bytes& b, size_t keep) { b.resize(std::min(b.size(), keep)); }
 void PutInt16(Bytes& b, size_t at, int16_t v) { std::memcpy(b.data() + at, &v, 2); }
 void PutInt32(Bytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
