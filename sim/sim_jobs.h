@@ -1,20 +1,15 @@
 // What the game clock, the scenario loader and the event messages call in
 // modules that are not built yet: the sighting pass, the end and fast-mode
-// tests, the air and port jobs, the message bar's drawing, the
-// session state and the centisecond clock. Each keeps the name its module
-// will give it; until that module lands, sim_jobs_pending.cpp holds bodies
-// that do nothing, and each is removed from there as its module brings it.
+// tests, the air and port jobs and the message bar's drawing. Each keeps the
+// name its module will give it; until that module lands,
+// sim_jobs_pending.cpp holds bodies that do nothing, and each is removed
+// from there as its module brings it.
 #pragma once
 
 #include <cstdint>
 
-// Session loop: 0 playing, -1 game over (the review runs), 2 leave the review.
-extern int8_t gSessionState;
-// Session loop: 1 while fast mode runs (ten game seconds a pass).
-extern uint8_t gFastMode;
-// The centisecond clock: centiseconds since the program started, wrapping at
-// midnight.
-uint32_t ClockNowCs();
+// The session state and the centisecond clock that these callers read.
+#include "core/session.h"
 
 // Sighting, every 5 game seconds.
 void EnvSightingPass();

@@ -2,10 +2,6 @@
 // built yet. No stand-in logic: each goes when its module brings the real one.
 #include "sim/sim_jobs.h"
 
-int8_t gSessionState;
-uint8_t gFastMode;
-uint32_t ClockNowCs() { return 0; }
-
 void EnvSightingPass() {}
 void GameFastModeTest() {}
 void GameEndTestSunk() {}

@@ -1,4 +1,3 @@
 #include "sim/smoke.h"
 
 SmokeCloud gSmokeClouds[kSmokeCloudCount];
-uint8_t gSmokeActive = 0;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/session.h"
+
 #pragma pack(push, 1)
 struct SmokeCloud {
   int32_t x;
@@ -21,5 +23,6 @@ constexpr int32_t kSmokeCloudCount = 100;
 extern SmokeCloud gSmokeClouds[kSmokeCloudCount];
 
 // Non-zero while some cloud exists; the passes that age, drift and test
-// smoke skip their work while it is 0.
-extern uint8_t gSmokeActive;
+// smoke skip their work while it is 0. It is the smoke byte of the session's
+// activity flags, which the saved games keep together.
+inline uint8_t& gSmokeActive = gActivityFlags[ACTIVITY_SMOKE];

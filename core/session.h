@@ -1,0 +1,68 @@
+// The session: the state that the pass loop keeps and that the stations,
+// hot keys, clock and simulation read and set, and the loop itself. A
+// session is one battle: it starts paused, runs pass by pass (one sixth of
+// a game second, or ten game seconds in fast mode), paced on the host's
+// centisecond clock by the time-compression level, and ends in the review.
+#pragma once
+
+#include <cstdint>
+
+// Station shown next (STATION_) and station shown; -1 as the shown station
+// makes the next pass enter the requested one afresh.
+extern int8_t gStationRequested;
+extern int8_t gStationCurrent;
+// Non-zero holds the simulation: bit 0 pause, bit 1 message pause, bit 2 a
+// map point-entry prompt.
+extern int8_t gHoldFlags;
+
+inline constexpr int8_t SESSION_PLAYING = 0;
+inline constexpr int8_t SESSION_GAME_OVER = -1;  // the review runs
+inline constexpr int8_t SESSION_LEAVE_REVIEW = 2;
+extern int8_t gSessionState;
+
+// 1 while fast mode runs (ten game seconds a pass).
+extern uint8_t gFastMode;
+// Time compression 0..3; level 3 runs passes as fast as the work allows.
+extern int16_t gTimeLevel;
+inline constexpr int16_t kTimeLevelMax = 3;
+// Phase 0..5 of the game second; six normal passes make one game second.
+extern int32_t gPassPhase;
+inline constexpr int32_t kPassPhases = 6;
+// Simulation passes run since the program started, and the centisecond
+// clock when the current pass began.
+extern int32_t gPassCount;
+extern int32_t gPassStartCs;
+
+// Bytes that are non-zero while objects of a kind exist, so that the passes
+// that move or age them can skip idle work. Kept in saved games.
+enum ActivityKind : int32_t {
+  ACTIVITY_SMOKE = 0,
+  ACTIVITY_SHELLS = 1,
+  ACTIVITY_AIRCRAFT = 2,
+  ACTIVITY_TORPEDOES = 3,
+  ACTIVITY_EFFECTS = 4,  // splashes, effects or hit flashes to age
+  kActivityKinds = 5,
+};
+extern uint8_t gActivityFlags[kActivityKinds];
+
+// The centisecond clock (since midnight; it starts again at 0). Polls.
+uint32_t ClockNowCs();
+
+// Centiseconds a pass lasts at least at a time level: 16, 8, 5, and 0 (no
+// wait) at level 3.
+int32_t SessionPassWaitCs(int16_t level);
+// Waits until `cs` centiseconds have passed since `start`, running the
+// host's poll; a wrap of the clock at midnight ends the wait.
+void SessionWaitSince(uint32_t start, int32_t cs);
+
+// Starts a CD battle track: with chance 1 in 4 track 9..11, else 3..6,
+// when music is on.
+void SessionBattleMusic();
+// One pass of a running session.
+void SessionPass();
+// One pass of the review after the game is over.
+void SessionReviewPass();
+// A whole session, from the loaded world (paused) through its passes, the
+// review and the clean-up. The main menu calls it once a scenario, random
+// battle or saved game is loaded and its first station entered.
+void SessionRun();

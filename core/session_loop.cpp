@@ -1,0 +1,216 @@
+// The session's pass loop: the six-phase schedule of the simulation, fast
+// mode, held passes that only redraw, time compression and pacing, and the
+// review that follows the end of the game.
+#include "core/clock.h"
+#include "core/keys.h"
+#include "core/msgbar.h"
+#include "core/rand.h"
+#include "core/session.h"
+#include "core/sight.h"
+#include "core/snd.h"
+#include "core/stn.h"
+#include "core/shipinit.h"
+#include "core/theatre.h"
+#include "core/ui_helpers.h"
+#include "core/weather.h"
+#include "core/world.h"
+#include "platform/hot.h"
+#include "platform/mem.h"
+#include "sim/air_pass.h"
+#include "sim/gun.h"
+#include "sim/shell.h"
+#include "sim/ship.h"
+#include "sim/tf.h"
+#include "sim/torp.h"
+#include "sound/qim.h"
+#include "stations/look.h"
+
+namespace {
+
+constexpr int32_t kHeldPassCs = 16;
+constexpr int32_t kSfxTimeCompression = 48;
+constexpr int32_t kCentrePan = 64;
+
+// Redraw of a fast pass, by time level: every pass, or when the game second
+// is 0 and the minute is any, even, or a multiple of 5.
+bool FastRedrawDue() {
+  switch (gTimeLevel) {
+    case 0: return true;
+    case 1: return gClock.second == 0;
+    case 2: return gClock.second == 0 && gClock.minute % 2 == 0;
+    default: return gClock.second == 0 && gClock.minute % 5 == 0;
+  }
+}
+
+// Redraw of a normal pass, by time level, with the phase as it stands after
+// the pass: every pass, or once a game second (phase 0, right after the
+// clock tick) when the second is any, a multiple of 5, or of 10.
+bool NormalRedrawDue() {
+  if (gTimeLevel == 0) return true;
+  if (gPassPhase != 0) return false;
+  switch (gTimeLevel) {
+    case 1: return true;
+    case 2: return gClock.second % 5 == 0;
+    default: return gClock.second % 10 == 0;
+  }
+}
+
+void ShipsMoveStep() {
+  TorpRunAll();
+  ShipMoveAll();
+  AirFlyAircraft();
+}
+
+void RunPhase(int32_t phase) {
+  switch (phase) {
+    case 0:
+      ShipsMoveStep();
+      GunUpdateDirectors();
+      GunUpdateTurrets();
+      TfUpdateAll();
+      AirUpdateBases();
+      break;
+    case 1:
+      AiTorpedoFire();
+      AirUpdateGroups();
+      AirFlakFire();
+      if (gClock.second % 15 == 2) EnvDriftSmoke();
+      break;
+    case 2:
+    case 4: ShipsMoveStep(); break;
+    case 5: ClockTick(); break;
+    default: break;  // phase 3 leaves the second's last movement step room
+  }
+}
+
+void FastPass() {
+  gPassPhase = 0;
+  TfUpdateAll();
+  AirUpdateBases();
+  ShipMoveAll();
+  AirUpdateGroups();
+  ClockTick();
+  if (FastRedrawDue()) StnUpdate();
+}
+
+void NormalPass() {
+  ShellUpdateAll();
+  RunPhase(gPassPhase);
+  EnvTickEffects();
+  EnvTickSmoke();
+  gPassPhase = (gPassPhase + 1) % kPassPhases;
+  ++gPassCount;
+  ShipTickWeaponTimers();
+  if (NormalRedrawDue()) StnUpdate();
+
+  if (gActivityFlags[ACTIVITY_SHELLS] != 0 && gTimeLevel > 1 &&
+      !QimIsSoundPlaying(kSfxTimeCompression)) {
+    SndPlayEffect(kSfxTimeCompression, kCentrePan, kCentrePan);
+  }
+  SessionWaitSince(static_cast<uint32_t>(gPassStartCs), SessionPassWaitCs(gTimeLevel));
+}
+
+void SwitchStation() {
+  StnLeave(gStationCurrent);
+  StnEnter();
+  gStationCurrent = gStationRequested;
+}
+
+// Every SINKING ship goes down for good; the review starts on its own
+// screen.
+void SessionEnd() {
+  for (int16_t i = 0; i < gShipCount; ++i) {
+    if (gShips[i].status == SHIPSTATUS_SINKING) gShips[i].status = SHIPSTATUS_SUNK;
+  }
+  QimStopMusic(QIM_MUSIC_CD);
+  DlgAreaClear();
+  // The station on the screen, before the request names the review: -1 as
+  // the shown station stands for the requested one.
+  const int8_t shown = gStationCurrent != -1 ? gStationCurrent : gStationRequested;
+  gSessionState = SESSION_GAME_OVER;
+  gStationRequested = STATION_REVIEW;
+  StnLeave(shown);
+  StnEnter();
+  gStationCurrent = STATION_REVIEW;
+}
+
+// The per-ship arrays and the theatre's map data go, so that the arena top
+// returns to where it stood before the scenario was read.
+void SessionCleanUp() {
+  StnBlackPalette();
+  StnLeave(gStationCurrent);
+  DlgAreaClear();
+  ShipFreeAllArrays();
+  if (gLandMapRuns != nullptr) {
+    MemFree(gLandMapRuns);
+    gLandMapRuns = nullptr;
+  }
+  if (gDisplayMapRuns != nullptr) {
+    MemFree(gDisplayMapRuns);
+    gDisplayMapRuns = nullptr;
+  }
+}
+
+}  // namespace
+
+int32_t SessionPassWaitCs(int16_t level) {
+  if (level >= kTimeLevelMax) return 0;
+  return 100 / ((level + 1) * kPassPhases);
+}
+
+void SessionWaitSince(uint32_t start, int32_t cs) {
+  while (ClockElapsed(start) < static_cast<uint32_t>(cs)) {
+  }
+}
+
+void SessionBattleMusic() {
+  if (gMusicOn == 0) return;
+  const int32_t track = RandBelow(4) == 1 ? 9 + RandBelow(3) : 3 + RandBelow(4);
+  QimPlayMusic(track, QIM_MUSIC_CD);
+}
+
+void SessionPass() {
+  if (gMusicOn != 0 && !QimIsMusicPlaying(QIM_MUSIC_CD)) SessionBattleMusic();
+  gPassStartCs = static_cast<int32_t>(ClockNowCs());
+  KeyPumpEvents();
+  MsgBarUpdate();
+  if (gStationRequested != gStationCurrent) SwitchStation();
+
+  if (gHoldFlags != 0 || gStationRequested == STATION_REVIEW) {
+    StnUpdate();
+    if (gTimeLevel != kTimeLevelMax) SessionWaitSince(static_cast<uint32_t>(gPassStartCs), kHeldPassCs);
+    return;
+  }
+  LookUpdateEventCamera();
+  if (gFastMode != 0) {
+    FastPass();
+  } else {
+    NormalPass();
+  }
+}
+
+void SessionReviewPass() {
+  gPassStartCs = static_cast<int32_t>(ClockNowCs());
+  KeyPumpEvents();
+  MsgBarUpdate();
+  if (gSessionState != SESSION_LEAVE_REVIEW) {
+    if (gStationRequested != gStationCurrent) {
+      SwitchStation();
+    } else {
+      StnUpdate();
+    }
+  }
+  SessionWaitSince(static_cast<uint32_t>(gPassStartCs), kHeldPassCs);
+}
+
+void SessionRun() {
+  QimStopMusic(QIM_MUSIC_CD);
+  // Every session starts paused.
+  gHoldFlags = 1;
+  SessionBattleMusic();
+
+  while (gSessionState == SESSION_PLAYING) SessionPass();
+  SessionEnd();
+  while (gSessionState == SESSION_GAME_OVER) SessionReviewPass();
+  SessionCleanUp();
+}

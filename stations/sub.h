@@ -1,0 +1,5 @@
+// Submarine operations (station 16), a modal dialog.
+#pragma once
+
+// Runs the SUB OPS dialog; returns when it is closed.
+void SubRunOpsDialog();

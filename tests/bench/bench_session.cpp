@@ -1,0 +1,132 @@
+// Session passes per second at time level 3 (no pacing wait), in fast mode
+// and in normal mode, on a fixture battle of 200 ships: two sides of ten
+// task forces of ten destroyers each, steaming in line ahead on open sea.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/clock.h"
+#include "core/rand.h"
+#include "core/session.h"
+#include "core/sight.h"
+#include "core/theatre.h"
+#include "core/weather.h"
+#include "core/world.h"
+#include "map/fb.h"
+#include "platform/mem.h"
+#include "sim/game.h"
+#include "sim/ship.h"
+#include "stations/brg.h"
+
+// The core calls the station routines of the map and station libraries,
+// which this program's link line names before the core: these references
+// take the routines in before the core needs them.
+void (*volatile gBenchStationLinks[])() = {FbEnter, BrgEnter};
+
+namespace {
+
+constexpr int32_t kSides = 2;
+constexpr int32_t kForces = 10;
+constexpr int32_t kShipsPerForce = 10;
+
+void MakeShip(int16_t i, int16_t tf, int32_t x, int32_t y, float heading) {
+  Ship& s = gShips[i];
+  std::memset(&s, 0, sizeof s);
+  std::snprintf(s.name, sizeof s.name, "SHIP %d", i);
+  s.type = SHIPTYPE_DD;
+  s.status = SHIPSTATUS_ACTIVE;
+  s.taskForce = tf;
+  s.order = ORDER_FORMATION;
+  s.orderTarget = -1;
+  s.x = x;
+  s.y = y;
+  s.heading = s.orderedHeading = heading;
+  s.designTurnRate = s.turnRate = 150;
+  s.acceleration = 1500;
+  s.deceleration = 3000;
+  s.designMaxSpeed = s.maxSpeed = 30;
+  s.speed = s.orderedSpeed = 20;
+  s.speedAccum = 20000;
+  s.length = 300;
+  s.fuel = 100000.0f;
+  s.displacement = 2000;
+  s.mainTarget = s.secondaryTarget = -1;
+  s.mainGunType = s.secondaryGunType = s.torpedoType = -1;
+}
+
+void MakeTaskForce(int16_t side, int16_t tf, int16_t first) {
+  TaskForce& t = gTaskForces[side][tf];
+  std::memset(&t, 0, sizeof t);
+  std::snprintf(t.name, sizeof t.name, "TF %d", 101 + tf);
+  t.flagship = t.guide = first;
+  t.orderTarget = -1;
+  t.formation = FORMATION_LINE_AHEAD;
+  t.spacing = 100000;
+  t.acceleration = 1500;
+  t.deceleration = 3000;
+  t.turnRate = 150;
+  t.maxSpeed = 30;
+  for (TfRoutePoint& p : t.route) p = {-1, -1};
+}
+
+// The battle, paused at its start, with the session running unheld at the
+// fastest level.
+void SetUpBattle(uint8_t fast) {
+  WorldClear();
+  MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
+  gPathGridBlock = static_cast<int16_t*>(MemAlloc(kPathGridBytes));
+  std::memset(gPathGridBlock, 0, kPathGridBytes);
+  RandSeed(12345);
+  gClock = {0, 0, 10, 1, 0, 1};
+  gEndDate = {6, 11, 31, 23, 59, 0};
+  gWeather = {3, 1, 270.0f, 10};
+  EnvSetDaylight();
+  for (auto& row : gVisualRange) {
+    for (int32_t& v : row) v = 4000000;
+  }
+  int16_t ship = 0;
+  for (int16_t side = 0; side < kSides; ++side) {
+    gSideShipRange[side * 2] = ship;
+    for (int16_t tf = 0; tf < kForces; ++tf) {
+      MakeTaskForce(side, tf, ship);
+      for (int32_t k = 0; k < kShipsPerForce; ++k, ++ship) {
+        // Side 0 in the west heading east, side 1 in the east heading west.
+        const int32_t x = side == 0 ? 700000000 - k * 100000 : 820000000 + k * 100000;
+        MakeShip(ship, tf, x, 660000000 + tf * 15000000, side == 0 ? 90.0f : 270.0f);
+      }
+    }
+    gSideShipRange[side * 2 + 1] = static_cast<int16_t>(ship - 1);
+  }
+  gShipCount = ship;
+  gPlayerSide = 0;
+  gCurrentShip = 0;
+  gStationRequested = gStationCurrent = STATION_FLAG_BRIDGE;
+  gSessionState = SESSION_PLAYING;
+  gHoldFlags = 0;
+  gFastMode = fast;
+  gTimeLevel = kTimeLevelMax;
+  gPassPhase = 0;
+}
+
+void RunPasses(benchmark::State& state, uint8_t fast) {
+  SetUpBattle(fast);
+  for (auto _ : state) {
+    SessionPass();
+    // A pass that ended the game or switched fast mode off would measure
+    // something else.
+    if (gSessionState != SESSION_PLAYING || gFastMode != fast) {
+      state.SkipWithError("the battle did not keep running");
+      break;
+    }
+  }
+  state.counters["passes/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_SessionPassFast(benchmark::State& state) { RunPasses(state, 1); }
+void BM_SessionPassNormal(benchmark::State& state) { RunPasses(state, 0); }
+
+BENCHMARK(BM_SessionPassFast);
+BENCHMARK(BM_SessionPassNormal);
+
+}  // namespace
