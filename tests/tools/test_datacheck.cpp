@@ -2,6 +2,7 @@
 // the ways the checker exists to catch.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstring>
@@ -121,6 +122,20 @@ TEST_F(DatacheckTest, BrokenFilesAreRefused) {
     EXPECT_FALSE(r.Ok());
     EXPECT_TRUE(Mentions(r, c.expected)) << (r.errors.empty() ? std::string("no error") : r.errors.front());
   }
+}
+
+TEST_F(DatacheckTest, ModelFramesOnceTheyExistCoverEveryClass) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("datacheck-test-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "DATA");
+  for (const char* name : {"SHIP.DAT", "AIRCRAFT.DAT", "WEAPONS.DAT"}) {
+    fs::copy_file(fs::path(CORVANE_GAME_DIR) / "DATA" / name, dir / "DATA" / name);
+  }
+  EXPECT_TRUE(datacheck::CheckGameFolder(dir.string(), "").Ok());
+  std::ofstream(dir / "DATA" / "3dships.dat", std::ios::binary) << std::string(kShipFrameModelBytes, '\0');
+  EXPECT_TRUE(Mentions(datacheck::CheckGameFolder(dir.string(), ""), "no frame data for the model of class 1"));
+  fs::remove_all(dir);
 }
 
 TEST_F(DatacheckTest, TheManifestMustHoldEveryClassWithItsNumbers) {

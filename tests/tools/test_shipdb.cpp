@@ -3,6 +3,7 @@
 // the builder refuses.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,7 +136,8 @@ TEST(ShipdbLayout, ArrangementsThatDoNotFitAreRefused) {
 }
 
 TEST(ShipdbSource, AMisspeltWordStopsTheBuildAtItsEntry) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "shipdb-test-navy.yaml";
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("shipdb-test-navy-" + std::to_string(getpid()) + ".yaml");
   {
     std::ofstream out(path);
     out << "nation: 2\nfire_control: 5\ndirector: 8\nguns: []\ntorpedoes: []\n"

@@ -3,6 +3,7 @@
 // full ship table built from the largest class must fit the arena with room
 // to spare for what the session takes besides.
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "core/db.h"
+#include "core/db_check.h"
 #include "core/theatre.h"
 #include "platform/mem.h"
 #include "tools/datacheck/check.h"
@@ -82,6 +84,25 @@ Report CheckGameFolder(const std::string& gameDir, const std::string& manifestPa
   if (fixed + int64_t{budget.slotBytes} * kShipSlots > kShipShareOfArena ||
       counts.tableBlocks + 2 + int64_t{budget.slotBlocks} * kShipSlots > kShipShareOfBlocks) {
     report.Error("SHIP.DAT", "a full ship table of the largest class overruns its share of the arena");
+  }
+
+  // The model files belong to the art; while they are absent the numbers
+  // are only recorded in the manifest.
+  Bytes shapes, frames;
+  if (ReadFile(data / "3dships.shp", shapes)) {
+    const bool intact = shapes.size() <= INT32_MAX && DbShapeBankIntact(shapes.data(), static_cast<int32_t>(shapes.size()));
+    const int32_t count = intact ? DbShapeBankCount(shapes.data()) : 0;
+    if (!intact) report.Error("3dships.shp", "damaged shape bank");
+    for (size_t k = 0; intact && k < art.size(); ++k) {
+      if (int64_t{art[k].model} * 7 + 6 >= count) report.Error("3dships.shp", "no shapes for the model of class " + std::to_string(k));
+    }
+  }
+  if (ReadFile(data / "3dships.dat", frames)) {
+    for (size_t k = 0; k < art.size(); ++k) {
+      if (int64_t{art[k].model + 1} * kShipFrameModelBytes > static_cast<int64_t>(frames.size())) {
+        report.Error("3dships.dat", "no frame data for the model of class " + std::to_string(k));
+      }
+    }
   }
 
   if (!manifestPath.empty()) {
