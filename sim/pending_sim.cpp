@@ -38,12 +38,11 @@ void AiDefendBase(int16_t, int16_t) {}
 void AiPickOperationArea(int16_t, int16_t, int32_t) {}
 
 // Task-force fuel, unloading and bombardment; port starters; the flag
-// bridge; unit selection; the dialog framework.
+// bridge; the dialog framework.
 void TfCheckFuel(int16_t, int16_t) {}
 void TfUnloadStep(int16_t, int16_t) {}
 void TfBombardStep(int16_t, int16_t) {}
 void TfStartUnloading(int16_t, int16_t) {}
 void TfStartBombarding(int16_t, int16_t) {}
 void TfRemoveShip(int16_t, int16_t, int16_t) {}
-void TfSelectNextUnit(int32_t) {}
 int32_t UiTfDetachQuestion(int16_t, const char*) { return 0; }
