@@ -1,6 +1,8 @@
 #include "platform/mem.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -124,6 +126,10 @@ TEST(MemArenaStart, ShortageMessageNamesTheProgramsAmountAndExitsWithStatus0) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
 #endif
+  // A fresh process: the heap that earlier tests freed could otherwise hold
+  // the arena's bytes below the address-space limit.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         ConsoleToStderr();
@@ -133,6 +139,7 @@ TEST(MemArenaStart, ShortageMessageNamesTheProgramsAmountAndExitsWithStatus0) {
       },
       ::testing::ExitedWithCode(0),
       "^Not enough memory to run\r\nMemory Required1400000\r\nMemory Available = 16777216\r\n$");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(MemArenaStart, FreeMemoryComesFromTheInstalledQuery) {
