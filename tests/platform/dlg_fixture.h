@@ -50,6 +50,11 @@ inline InputEvent Event(int32_t kind, int32_t key, int32_t buttons, int32_t x, i
   return e;
 }
 
+inline InputEvent Key(int32_t word) { return Event(INP_EV_KEY, word, 0, 0, 0); }
+inline InputEvent Press(int32_t x, int32_t y) { return Event(INP_EV_LEFT_DOWN, 0, 1, x, y); }
+inline InputEvent Release(int32_t x, int32_t y) { return Event(INP_EV_LEFT_UP, 0, 0, x, y); }
+inline InputEvent Drag(int32_t x, int32_t y) { return Event(INP_EV_MOVE, 0, 1, x, y); }
+
 struct Script {
   std::deque<Step> steps;
   uint32_t waitUntil = 0;
@@ -174,9 +179,13 @@ class DlgFixture : public InpFixture {
     InpFixture::SetUp();
     host_.table.poll = &ScriptPoll;
     TheScript() = Script{};
-    MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
+    // Once: the dialogs give back what they take, and every further arena
+    // would leave a freed arena-sized block in the heap, which the arena
+    // tests' address-space limit must not find.
+    static const bool arena = (MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT), true);
+    (void)arena;
     savedBack_ = gBackBuffer;
-    gBackBuffer = Bitmap{back_.data(), 639, 479, 0, 0};
+    gBackBuffer = Bitmap{BackPixels().data(), 639, 479, 0, 0};
     SetGuiLook(font_);
     DlgAreaClear();
     gPulldownOpen = 0;
@@ -202,8 +211,25 @@ class DlgFixture : public InpFixture {
   }
   uint8_t ScreenAt(int32_t x, int32_t y) { return Screen()[static_cast<size_t>(y) * 640 + x]; }
 
+  // Feeds one event to an open dialog and runs a pass.
+  int32_t Feed(Dialog* d, InputEvent e) {
+    DlgHandleInput(d, &e);
+    int32_t drew = 0;
+    return DlgUpdate(d, &drew);
+  }
+  // Reads what the dialog posted to itself and runs a pass for each.
+  int32_t Drain(Dialog* d) {
+    int32_t result = 0;
+    for (InputEvent e{}; InpReadEvent(&e) != 0;) result = Feed(d, e);
+    return result;
+  }
+
   fixture::Bytes font_ = TestFont();
-  std::vector<uint8_t> back_ = std::vector<uint8_t>(640 * 480, 0);
+  // In static storage, as the fake host's screens are (inp_fake_host.h).
+  static FakeScreen& BackPixels() {
+    static FakeScreen pixels;
+    return pixels;
+  }
   Bitmap savedBack_{};
 };
 

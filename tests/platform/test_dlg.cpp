@@ -162,25 +162,13 @@ class DlgTest : public DlgFixture {
     DlgSetSoundRoutine(nullptr);
     DlgFixture::TearDown();
   }
-  // Feeds one event to an open dialog and runs a pass.
-  int32_t Feed(Dialog* d, InputEvent e) {
-    DlgHandleInput(d, &e);
-    int32_t drew = 0;
-    return DlgUpdate(d, &drew);
-  }
-  // Reads what the dialog posted to itself and runs a pass for each.
-  int32_t Drain(Dialog* d) {
-    int32_t result = 0;
-    for (InputEvent e{}; InpReadEvent(&e) != 0;) result = Feed(d, e);
-    return result;
-  }
   fixture::Bytes bank_;
 };
 
-InputEvent Key(int32_t word) { return dlgtest::Event(INP_EV_KEY, word, 0, 0, 0); }
-InputEvent Press(int32_t x, int32_t y) { return dlgtest::Event(INP_EV_LEFT_DOWN, 0, 1, x, y); }
-InputEvent Release(int32_t x, int32_t y) { return dlgtest::Event(INP_EV_LEFT_UP, 0, 0, x, y); }
-InputEvent Drag(int32_t x, int32_t y) { return dlgtest::Event(INP_EV_MOVE, 0, 1, x, y); }
+using dlgtest::Drag;
+using dlgtest::Key;
+using dlgtest::Press;
+using dlgtest::Release;
 
 TEST_F(DlgTest, EveryControlOfTheAllKindsDialogLiesInsideAndResolves) {
   LinkAllKinds();
