@@ -58,6 +58,15 @@ void SessionWaitSince(uint32_t start, int32_t cs);
 // Starts a CD battle track: with chance 1 in 4 track 9..11, else 3..6,
 // when music is on.
 void SessionBattleMusic();
+// Requests the first station of a loaded battle (the ship bridge when a
+// ship is current and the current unit is none, a base or a ship; else the
+// flag bridge) and enters it afresh.
+void SessionEnterFirstStation();
+// A new battle's session state: time level, phase and fast mode 0, the
+// surprise count by difficulty, 20 quiet passes a side, no activity; the
+// message bar and queue emptied, the map centred, the first station
+// entered, and one task-force, base-air and sighting pass.
+void SessionBeginNew();
 // One pass of a running session.
 void SessionPass();
 // One pass of the review after the game is over.

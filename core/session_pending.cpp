@@ -4,8 +4,5 @@
 #include "core/cust_pages.h"
 #include "core/msgbar.h"
 
-void MsgBarUpdate() {}
-uint16_t MsgBarSpace(uint16_t key) { return key; }
-void MsgBarMouse(const InputEvent*) {}
 
 void CustRunDialog() {}

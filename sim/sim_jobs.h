@@ -1,6 +1,6 @@
 // What the game clock, the scenario loader and the event messages call in
 // modules that are not built yet: the sighting pass, the end and fast-mode
-// tests, the air and port jobs and the message bar's drawing. Each keeps the
+// tests, the air and port jobs. Each keeps the
 // name its module will give it; until that module lands,
 // sim_jobs_pending.cpp holds bodies that do nothing, and each is removed
 // from there as its module brings it.
@@ -34,8 +34,5 @@ int32_t AirGroupHomeUnit(int16_t side, int16_t group);
 const char* AirGroupTypeName(int16_t side, int16_t group);
 const char* AirFlightTypeName(int16_t flight);
 
-// The message bar: prints the shown message's time, "-" and the text; draws
-// arrow button 0 (previous message), 1 (next message), 2 (next unit) or
-// 3 (previous unit) raised or, with pressed non-zero, sunken.
-void MsgBarPrint(const char* text);
-void MsgBarDrawArrow(int32_t button, int32_t pressed);
+// The message bar's printing and arrow buttons, which the event messages use.
+#include "core/msgbar.h"

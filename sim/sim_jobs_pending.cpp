@@ -16,6 +16,3 @@ void PortGroundCombat() {}
 int32_t AirGroupHomeUnit(int16_t, int16_t) { return -1; }
 const char* AirGroupTypeName(int16_t, int16_t) { return ""; }
 const char* AirFlightTypeName(int16_t) { return ""; }
-
-void MsgBarPrint(const char*) {}
-void MsgBarDrawArrow(int32_t, int32_t) {}

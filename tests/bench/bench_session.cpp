@@ -13,16 +13,9 @@
 #include "core/theatre.h"
 #include "core/weather.h"
 #include "core/world.h"
-#include "map/fb.h"
 #include "platform/mem.h"
 #include "sim/game.h"
 #include "sim/ship.h"
-#include "stations/brg.h"
-
-// The core calls the station routines of the map and station libraries,
-// which this program's link line names before the core: these references
-// take the routines in before the core needs them.
-void (*volatile gBenchStationLinks[])() = {FbEnter, BrgEnter};
 
 namespace {
 

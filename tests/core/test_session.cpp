@@ -8,11 +8,13 @@
 // is what the schedule and the switch promise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/clock.h"
+#include "core/sight.h"
 #include "core/cust_pages.h"
 #include "core/keys.h"
 #include "core/msgbar.h"
@@ -22,6 +24,7 @@
 #include "core/weather.h"
 #include "core/world.h"
 #include "map/fb.h"
+#include "map/map.h"
 #include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/vid.h"
@@ -71,6 +74,7 @@ void FbHandleKey(uint16_t key, const InputEvent*) {
   gLastKey = key;
 }
 void FbHandleMouse(const InputEvent*) { Note("FbHandleMouse"); }
+void MapCentreOnSelection() { Note("MapCentreOnSelection"); }
 
 void BrgEnter() { Note("BrgEnter"); }
 void BrgUpdate() { Note("BrgUpdate"); }
@@ -135,6 +139,7 @@ void AirUpdateGroups() { Note("AirUpdateGroups"); }
 void AirUpdateBases() { Note("AirUpdateBases"); }
 void AirFlakFire() { Note("AirFlakFire"); }
 
+void MsgBarClear() { Note("MsgBarClear"); }
 void MsgBarUpdate() { Note("MsgBarUpdate"); }
 uint16_t MsgBarSpace(uint16_t key) { return key; }
 void MsgBarMouse(const InputEvent*) { Note("MsgBarMouse"); }
@@ -552,6 +557,48 @@ TEST_F(SessionTest, ASessionStartsPausedAndEndsThroughTheReview) {
   EXPECT_EQ(gShips[1].status, SHIPSTATUS_ACTIVE);
   EXPECT_EQ(gStationCurrent, STATION_REVIEW);
   EXPECT_EQ(gSessionState, SESSION_LEAVE_REVIEW);
+}
+
+TEST_F(SessionTest, ALoadedBattleEntersTheShipBridgeOnlyWithoutACurrentTaskForce) {
+  // (current ship, current unit) -> first station.
+  const struct {
+    int16_t ship;
+    int32_t unit;
+    int8_t station;
+  } cases[] = {{-1, -1, STATION_FLAG_BRIDGE}, {3, -1, STATION_SHIP_BRIDGE}, {3, 0, STATION_FLAG_BRIDGE},
+               {3, 9, STATION_FLAG_BRIDGE}, {3, 10, STATION_SHIP_BRIDGE}, {3, 28 + 3, STATION_SHIP_BRIDGE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ship << " " << c.unit);
+    gCurrentShip = c.ship;
+    gCurrentUnit = c.unit;
+    gStationCurrent = STATION_DAMAGE;
+    Calls().clear();
+    SessionEnterFirstStation();
+    EXPECT_EQ(gStationRequested, c.station);
+    EXPECT_EQ(gStationCurrent, -1);
+    EXPECT_EQ(Count(c.station == STATION_FLAG_BRIDGE ? "FbEnter" : "BrgEnter"), 1);
+  }
+}
+
+TEST_F(SessionTest, ANewBattleStartsWithAFreshSessionState) {
+  gTimeLevel = 2;
+  gFastMode = 1;
+  gPassPhase = 4;
+  gDifficulty = 1;
+  gQuietPasses[0] = gQuietPasses[1] = 0;
+  std::memset(gActivityFlags, 1, sizeof gActivityFlags);
+  gCurrentShip = 3;
+  gCurrentUnit = -1;
+  SessionBeginNew();
+  EXPECT_EQ(gTimeLevel, 0);
+  EXPECT_EQ(gFastMode, 0);
+  EXPECT_EQ(gPassPhase, 0);
+  EXPECT_EQ(gSurpriseCount, 60);
+  EXPECT_EQ(gQuietPasses[0], 20);
+  EXPECT_EQ(gQuietPasses[1], 20);
+  EXPECT_EQ(std::count(gActivityFlags, gActivityFlags + kActivityKinds, 0), kActivityKinds);
+  EXPECT_EQ(Calls(), (Names{"MsgBarClear", "MapCentreOnSelection", "BrgEnter", "AirUpdateBases"}));
+  EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);
 }
 
 }  // namespace
