@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/world.h"
+
 // Clears the mask, runs the steps of the mode and, when gunType is not -1,
 // drops the ships beyond that gun's range from the observer.
 void ShipFilterTargets(int8_t mode, int16_t side, int16_t observer, int16_t gunType, int16_t* mask);
@@ -14,3 +16,11 @@ void ShipMaskOtherSide(int16_t* mask, int16_t side);
 void ShipMaskUnseen(int16_t* mask, int16_t observer);
 void ShipMaskNotInTf(int16_t* mask, int16_t side);
 void ShipMaskOutOfRange(int16_t* mask, int16_t observer, int16_t gunType);
+
+// The SELECT SHIP list: one row per candidate of the mask, then NO TARGET.
+inline constexpr int32_t kPickerRowBytes = 32;
+extern char gPickerRows[kMaxShips + 1][kPickerRowBytes];
+
+// Lets the player pick one candidate of the mask: its index, or -1 for
+// NO TARGET or CANCEL.
+int16_t ShipPickTargetDialog(int16_t* mask);

@@ -7,6 +7,8 @@
 #include "core/sight.h"
 #include "core/words.h"
 #include "core/world.h"
+#include "platform/font.h"
+#include "platform/gui_style.h"
 
 char gLabelText[TXT_LABEL_SIZE];
 
@@ -40,4 +42,30 @@ char* TxtShipLabel(int16_t viewer, int16_t ship) {
     std::snprintf(text, sizeof text, "SHIP %d %s", static_cast<int>(gShipContactNo[ship]), type);
   }
   return SetLabel(text);
+}
+
+char* TxtPadToWidth(char* text, int32_t width, int32_t capacity) {
+  constexpr int32_t kWideFiller = 27;
+  constexpr int32_t kNarrowFiller = 1;
+  if (capacity <= 0) return text;
+  int32_t length = static_cast<int32_t>(strnlen(text, static_cast<size_t>(capacity - 1)));
+  if (gFontS == nullptr) {
+    text[length] = '\0';
+    return text + length;
+  }
+  int32_t w = 0;
+  for (int32_t i = 0; i < length; ++i) w += GfxGlyphWidth(gFontS, static_cast<uint8_t>(text[i]));
+  const int32_t wide = GfxGlyphWidth(gFontS, kWideFiller);
+  const int32_t narrow = GfxGlyphWidth(gFontS, kNarrowFiller);
+  // A filler of no width could never reach the width: stop rather than spin.
+  while (w < width && length < capacity - 1) {
+    const bool useWide = width - w >= wide && wide > 0;
+    const int32_t glyph = useWide ? kWideFiller : kNarrowFiller;
+    const int32_t glyphWidth = useWide ? wide : narrow;
+    if (glyphWidth <= 0) break;
+    text[length++] = static_cast<char>(glyph);
+    w += glyphWidth;
+  }
+  text[length] = '\0';
+  return text + length;
 }

@@ -12,3 +12,8 @@ extern char gLabelText[TXT_LABEL_SIZE];
 // "SHIP " and the contact number before that, with the type from 60 seconds.
 // At most 21 characters, in gLabelText.
 char* TxtShipLabel(int16_t viewer, int16_t ship);
+
+// Pads the text with filler glyphs (27, else the narrow 1) until it is at
+// least `width` pixels wide in the small GUI font, never writing past
+// `capacity` bytes of the buffer; returns the address of the terminator.
+char* TxtPadToWidth(char* text, int32_t width, int32_t capacity);
