@@ -19,8 +19,9 @@ constexpr int32_t kIdentNameAge = 120;  // the name shows from here
 
 // Copies at most 21 characters of the composed text into gLabelText.
 char* SetLabel(const char* text) {
-  std::strncpy(gLabelText, text, TXT_LABEL_SIZE - 1);
-  gLabelText[TXT_LABEL_SIZE - 1] = '\0';
+  const size_t n = strnlen(text, TXT_LABEL_SIZE - 1);
+  std::memcpy(gLabelText, text, n);
+  gLabelText[n] = '\0';
   return gLabelText;
 }
 
