@@ -294,7 +294,7 @@ void ShipKeepStation(int16_t i, int32_t d) {
   if (tf != nullptr) {
     s.orderedSpeed = tf->orderedSpeed;
   } else {
-    s.orderedSpeed = target != nullptr ? target->orderedSpeed : s.maxSpeed;
+    s.orderedSpeed = target != nullptr ? int32_t{target->orderedSpeed} : int32_t{s.maxSpeed};
   }
   auto closeUp = [&]() {
     s.orderedSpeed = guide->orderedSpeed + 2;

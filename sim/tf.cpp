@@ -85,10 +85,10 @@ int32_t TfCheckShipHealth(int16_t side, int16_t tf) {
       }
       if (AskDetach(side, tf, k, " IS HEAVILY DAMAGED.")) continue;
     }
-    minDec = std::min(minDec, s.deceleration);
-    minAcc = std::min(minAcc, s.acceleration);
+    minDec = std::min(minDec, int32_t{s.deceleration});
+    minAcc = std::min(minAcc, int32_t{s.acceleration});
     if (s.turnRate != 0) {
-      minTurn = std::min(minTurn, s.turnRate);
+      minTurn = std::min(minTurn, int32_t{s.turnRate});
     } else if (!playerDecides) {
       TfRemoveShip(side, tf, k);
       continue;
@@ -108,7 +108,7 @@ int32_t TfCheckShipHealth(int16_t side, int16_t tf) {
         continue;
       }
     }
-    minSpeed = std::min(minSpeed, s.maxSpeed);
+    minSpeed = std::min(minSpeed, int32_t{s.maxSpeed});
   }
   t.acceleration = ToInt16(minAcc);
   t.deceleration = ToInt16(minDec);

@@ -1,6 +1,8 @@
 // A small world for the simulation tests: ships set up directly in gShips on
 // an all-sea theatre, with land and path-grid blocks painted where a test
-// wants them, a fixed seed and an empty message ring.
+// wants them, a fixed seed and an empty message ring. The tests compare
+// fields of the packed records by value (+s.speed): the assertion macros
+// bind their arguments to references, which a packed field cannot take.
 #pragma once
 
 #include <gtest/gtest.h>

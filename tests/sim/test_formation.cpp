@@ -16,12 +16,12 @@ class FormationTest : public simtest::SimTest {
 
   std::vector<int32_t> StationsY(std::vector<int16_t> ships) {
     std::vector<int32_t> y;
-    for (int16_t k : ships) y.push_back(gShips[k].stationY);
+    for (int16_t k : ships) y.push_back(+gShips[k].stationY);
     return y;
   }
   std::vector<int32_t> StationsX(std::vector<int16_t> ships) {
     std::vector<int32_t> x;
-    for (int16_t k : ships) x.push_back(gShips[k].stationX);
+    for (int16_t k : ships) x.push_back(+gShips[k].stationX);
     return x;
   }
 };
@@ -29,7 +29,7 @@ class FormationTest : public simtest::SimTest {
 TEST_F(FormationTest, LineAheadWithTheFlagshipFirst) {
   TaskForce& t = MakeTf(0, 0, {0, 1, 2, 3, 4}, FORMATION_LINE_AHEAD, 1000);
   TfSetupFormation(0, 0);
-  EXPECT_EQ(t.guide, 0);
+  EXPECT_EQ(+t.guide, 0);
   EXPECT_EQ(StationsY({0, 1, 2, 3, 4}), (std::vector<int32_t>{0, 1000, 2000, 3000, 4000}));
   EXPECT_EQ(StationsX({0, 1, 2, 3, 4}), (std::vector<int32_t>{0, 0, 0, 0, 0}));
 }
@@ -58,10 +58,10 @@ TEST_F(FormationTest, CustomStationsStayAndOnlyAfloatShipsCount) {
   gShips[0].stationX = 99;
   gTrackHistory[1][0].state = kTrackPointSet;
   TfSetupFormation(0, 0);
-  EXPECT_EQ(gShips[1].stationX, 1234);
-  EXPECT_EQ(gShips[1].stationY, -4321);
-  EXPECT_EQ(gShips[0].stationX, 0);
-  EXPECT_EQ(gTrackHistory[1][0].state, kTrackPointFree);
+  EXPECT_EQ(+gShips[1].stationX, 1234);
+  EXPECT_EQ(+gShips[1].stationY, -4321);
+  EXPECT_EQ(+gShips[0].stationX, 0);
+  EXPECT_EQ(+gTrackHistory[1][0].state, kTrackPointFree);
 
   MakeTf(0, 0, {0, 1, 2, 3}, FORMATION_LINE_AHEAD, 500);
   gShips[1].status = SHIPSTATUS_SUNK;
@@ -85,12 +85,12 @@ TEST_F(FormationTest, AaDefenseRingsAroundACarrier) {
       {0, 0}, at(0, 20000), at(120, 20000), at(240, 20000),
       at(0, 40000), at(90, 40000), at(180, 40000), at(270, 40000)};
   for (int16_t k = 0; k < 8; ++k) {
-    EXPECT_EQ(gShips[k].stationX, expected[k].first) << k;
-    EXPECT_EQ(gShips[k].stationY, expected[k].second) << k;
+    EXPECT_EQ(+gShips[k].stationX, +expected[k].first) << k;
+    EXPECT_EQ(+gShips[k].stationY, +expected[k].second) << k;
   }
-  EXPECT_EQ(gShips[4].stationY, -40000);
+  EXPECT_EQ(+gShips[4].stationY, -40000);
   // The destroyer 4R ahead leads.
-  EXPECT_EQ(t.guide, 4);
+  EXPECT_EQ(+t.guide, 4);
 }
 
 TEST_F(FormationTest, AaDefenseWithoutACarrierPutsBattleshipsInside) {
@@ -99,16 +99,16 @@ TEST_F(FormationTest, AaDefenseWithoutACarrierPutsBattleshipsInside) {
   TaskForce& t = MakeTf(0, 0, {0, 1, 2, 3}, FORMATION_AA_DEFENSE, 10000);
   TfSetupFormation(0, 0);
   // Ring 1 (R): BB, TR, BB at 0, 120, 240. Ring 2 (2R): the flagship alone.
-  EXPECT_EQ(gShips[1].stationY, -10000);
-  EXPECT_EQ(gShips[2].stationX, static_cast<int32_t>(GeoSinDeg(120.0f) * 10000.0f));
-  EXPECT_EQ(gShips[3].stationX, static_cast<int32_t>(GeoSinDeg(240.0f) * 10000.0f));
-  EXPECT_EQ(gShips[0].stationX, 0);
-  EXPECT_EQ(gShips[0].stationY, 0);
-  EXPECT_EQ(t.guide, 1);
+  EXPECT_EQ(+gShips[1].stationY, -10000);
+  EXPECT_EQ(+gShips[2].stationX, static_cast<int32_t>(GeoSinDeg(120.0f) * 10000.0f));
+  EXPECT_EQ(+gShips[3].stationX, static_cast<int32_t>(GeoSinDeg(240.0f) * 10000.0f));
+  EXPECT_EQ(+gShips[0].stationX, 0);
+  EXPECT_EQ(+gShips[0].stationY, 0);
+  EXPECT_EQ(+t.guide, 1);
   // Nobody ahead: the flagship leads.
   for (int16_t k = 1; k < 4; ++k) gShips[k].status = SHIPSTATUS_SUNK;
   TfSetupFormation(0, 0);
-  EXPECT_EQ(t.guide, 0);
+  EXPECT_EQ(+t.guide, 0);
 }
 
 TEST_F(FormationTest, ALostFlagshipIsReplacedOrTheSlotFreed) {
@@ -117,21 +117,21 @@ TEST_F(FormationTest, ALostFlagshipIsReplacedOrTheSlotFreed) {
   gShips[2].status = SHIPSTATUS_SINKING;
   gTrackHistory[3][1].state = kTrackPointSet;
   TfSetupFormation(0, 0);
-  EXPECT_EQ(t.flagship, 1);
-  EXPECT_EQ(t.guide, 1);
-  EXPECT_EQ(t.order, ORDER_NONE);
-  EXPECT_EQ(gShips[3].orderTarget, 1);
-  EXPECT_EQ(gTrackHistory[3][1].state, kTrackPointFree);
+  EXPECT_EQ(+t.flagship, 1);
+  EXPECT_EQ(+t.guide, 1);
+  EXPECT_EQ(+t.order, ORDER_NONE);
+  EXPECT_EQ(+gShips[3].orderTarget, 1);
+  EXPECT_EQ(+gTrackHistory[3][1].state, kTrackPointFree);
 
   t.order = ORDER_RETURN_TO_BASE;
   gShips[1].status = SHIPSTATUS_SUNK;
   TfSetupFormation(0, 0);
-  EXPECT_EQ(t.flagship, 3);
-  EXPECT_EQ(t.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+t.flagship, 3);
+  EXPECT_EQ(+t.order, ORDER_RETURN_TO_BASE);
 
   gShips[3].status = SHIPSTATUS_SUNK;
   TfSetupFormation(0, 0);
-  EXPECT_EQ(t.flagship, -1);
+  EXPECT_EQ(+t.flagship, -1);
 }
 
 TEST_F(FormationTest, BadInputChangesNothingOutsideTheTables) {
@@ -141,7 +141,7 @@ TEST_F(FormationTest, BadInputChangesNothingOutsideTheTables) {
   gSideShipRange[0] = gSideShipRange[1] = -1;
   TaskForce& t = MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
   TfSetupFormation(0, 0);  // the side has no ships
-  EXPECT_EQ(t.flagship, 0);
+  EXPECT_EQ(+t.flagship, 0);
 }
 
 }  // namespace

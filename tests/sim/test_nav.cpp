@@ -39,10 +39,10 @@ TEST_F(NavTest, OpenSeaNeedsOneTurnPointBesideTheTarget) {
   ASSERT_EQ(NavFindPath(-1, 0, 0, CellCentre(110), CellCentre(40)), 0);
   const std::vector<PlotPoint> plot = Plot(0);
   ASSERT_EQ(plot.size(), 2u);
-  EXPECT_EQ(plot[1].x, CellCentre(110));
-  EXPECT_EQ(plot[1].y, CellCentre(40));
-  EXPECT_EQ(plot[0].y, CellCentre(40));
-  EXPECT_EQ(plot[0].x, CellCentre(109));
+  EXPECT_EQ(+plot[1].x, CellCentre(110));
+  EXPECT_EQ(+plot[1].y, CellCentre(40));
+  EXPECT_EQ(+plot[0].y, CellCentre(40));
+  EXPECT_EQ(+plot[0].x, CellCentre(109));
 }
 
 TEST_F(NavTest, RoutesRoundAPeninsula) {
@@ -68,8 +68,8 @@ TEST_F(NavTest, RoutesRoundAPeninsula) {
   }
   EXPECT_TRUE(pastTip);
   for (size_t k = plot.size(); k < kShipPlotPoints; ++k) {
-    EXPECT_EQ(gShipPlots[0][k].x, -1);
-    EXPECT_EQ(gShipPlots[0][k].y, -1);
+    EXPECT_EQ(+gShipPlots[0][k].x, -1);
+    EXPECT_EQ(+gShipPlots[0][k].y, -1);
   }
 }
 
@@ -79,13 +79,13 @@ TEST_F(NavTest, ATaskForceRouteLeavesTheDestinationAlone) {
   t.destX = 5;
   t.destY = 6;
   ASSERT_EQ(NavFindPath(0, 0, 0, CellCentre(110), CellCentre(40)), 0);
-  EXPECT_EQ(t.destX, 5);
-  EXPECT_EQ(t.destY, 6);
+  EXPECT_EQ(+t.destX, 5);
+  EXPECT_EQ(+t.destY, 6);
   int32_t n = 0;
   while (n < kTfRoutePoints && t.route[n].x != -1) ++n;
   ASSERT_GE(n, 2);
-  EXPECT_EQ(t.route[n - 1].x, CellCentre(110));
-  EXPECT_EQ(gShipPlots[0][0].x, -1);  // the ship's own plot is untouched
+  EXPECT_EQ(+t.route[n - 1].x, CellCentre(110));
+  EXPECT_EQ(+gShipPlots[0][0].x, -1);  // the ship's own plot is untouched
 }
 
 TEST_F(NavTest, NoRouteIntoALandLockedCellOrToBadTargets) {
@@ -105,9 +105,9 @@ TEST_F(NavTest, NoRouteIntoALandLockedCellOrToBadTargets) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NavFindPath(-1, 0, 0, c.x, c.y), -1) << c.x << " " << c.y;
-    EXPECT_EQ(gShipPlots[0][0].x, 11);
-    EXPECT_EQ(gShipPlots[0][0].y, 12);
-    EXPECT_EQ(MemGetStats().bytesInUse, before.bytesInUse);  // the copy is released
+    EXPECT_EQ(+gShipPlots[0][0].x, 11);
+    EXPECT_EQ(+gShipPlots[0][0].y, 12);
+    EXPECT_EQ(MemGetStats().bytesInUse, +before.bytesInUse);  // the copy is released
   }
   EXPECT_EQ(NavFindPath(-1, 0, 200, CellCentre(110), CellCentre(40)), -1);
   EXPECT_EQ(NavFindPath(10, 0, 0, CellCentre(110), CellCentre(40)), -1);

@@ -42,11 +42,11 @@ TEST_F(ShipMoveTest, AcceleratesToTheOrderedSpeedWithoutPassingIt) {
   for (int n = 1; n <= 250; ++n) {
     Pass();
     const int32_t accum = 106 * std::min(n, 189);
-    ASSERT_EQ(s.speedAccum, accum) << "pass " << n;
-    ASSERT_EQ(s.speed, std::min(accum / 1000, 20)) << "pass " << n;
+    ASSERT_EQ(+s.speedAccum, accum) << "pass " << n;
+    ASSERT_EQ(+s.speed, std::min(accum / 1000, 20)) << "pass " << n;
   }
   // The accumulator is not clamped back to the ordered speed.
-  EXPECT_EQ(s.speedAccum, 20034);
+  EXPECT_EQ(+s.speedAccum, 20034);
 }
 
 TEST_F(ShipMoveTest, SlowsAtItsDecelerationAndStopsAtTheOrderedSpeed) {
@@ -57,12 +57,12 @@ TEST_F(ShipMoveTest, SlowsAtItsDecelerationAndStopsAtTheOrderedSpeed) {
   int32_t lowest = 20;
   for (int n = 1; n <= 100; ++n) {
     Pass();
-    lowest = std::min(lowest, s.speed);
+    lowest = std::min(lowest, +s.speed);
   }
   EXPECT_EQ(lowest, 5);
-  EXPECT_EQ(s.speed, 5);
+  EXPECT_EQ(+s.speed, 5);
   // 5,800 reads 5 knots, the ordered speed: no change from there on.
-  EXPECT_EQ(s.speedAccum, 20000 - 71 * 200);
+  EXPECT_EQ(+s.speedAccum, 20000 - 71 * 200);
 }
 
 TEST_F(ShipMoveTest, OperationalShipsChangeSpeedThirtyPassesAtOnce) {
@@ -72,14 +72,14 @@ TEST_F(ShipMoveTest, OperationalShipsChangeSpeedThirtyPassesAtOnce) {
   s.speedAccum = 0;
   gClock.second = 10;
   Pass(0);
-  EXPECT_EQ(s.speedAccum, 3000);
-  EXPECT_EQ(s.speed, 3);
+  EXPECT_EQ(+s.speedAccum, 3000);
+  EXPECT_EQ(+s.speed, 3);
   s.orderedSpeed = 0;
   s.speedAccum = 500;
   gClock.second = 20;
   Pass(0);
-  EXPECT_EQ(s.speedAccum, 0);
-  EXPECT_EQ(s.speed, 0);
+  EXPECT_EQ(+s.speedAccum, 0);
+  EXPECT_EQ(+s.speed, 0);
 }
 
 TEST_F(ShipMoveTest, TurnsAtTheDesignRateThenHardOver) {
@@ -89,14 +89,14 @@ TEST_F(ShipMoveTest, TurnsAtTheDesignRateThenHardOver) {
   s.rudder = 2;
   Pass();
   const float rate2 = 2.0f * (150.0f / 182.0f * 0.5f) / 3.0f;
-  EXPECT_FLOAT_EQ(s.heading, rate2);
-  EXPECT_NEAR(s.heading, 0.2747f, 0.0001f);
+  EXPECT_FLOAT_EQ(+s.heading, rate2);
+  EXPECT_NEAR(+s.heading, 0.2747f, 0.0001f);
   // More than 10 degrees off: the order step puts the rudder hard over.
-  EXPECT_EQ(s.rudder, 3);
+  EXPECT_EQ(+s.rudder, 3);
   Pass();
   const float rate3 = 3.0f * (150.0f / 182.0f * 0.5f) / 3.0f;
   EXPECT_NEAR(rate3, 0.4121f, 0.0001f);
-  EXPECT_FLOAT_EQ(s.heading, rate2 + rate3);
+  EXPECT_FLOAT_EQ(+s.heading, rate2 + rate3);
 }
 
 TEST_F(ShipMoveTest, DamagedSteeringTurnsSlowerAndDamageCutsSpeed) {
@@ -114,12 +114,12 @@ TEST_F(ShipMoveTest, DamagedSteeringTurnsSlowerAndDamageCutsSpeed) {
   gShipSteering[0] = nullptr;
   gShipSystemListLength[0][SYSLIST_STEERING] = 0;
   // (100 + 50) / 2 x 400 / 100 = 300, less trunc(300 / 100 x 50) = 150.
-  EXPECT_EQ(s.turnRate, 150);
-  EXPECT_EQ(s.maxSpeed, 30 - 7);
+  EXPECT_EQ(+s.turnRate, 150);
+  EXPECT_EQ(+s.maxSpeed, 30 - 7);
   float step = 2.0f * (150.0f / 182.0f * 0.5f) / 3.0f;
   step = 100.0f * step / 100.0f;
   step = 50.0f * step / 100.0f;
-  EXPECT_FLOAT_EQ(s.heading, 360.0f - step);
+  EXPECT_FLOAT_EQ(+s.heading, 360.0f - step);
 }
 
 TEST_F(ShipMoveTest, SnapsOntoTheOrderedHeadingFromEitherSide) {
@@ -130,8 +130,8 @@ TEST_F(ShipMoveTest, SnapsOntoTheOrderedHeadingFromEitherSide) {
     s.orderedHeading = 90.0f;
     s.rudder = start < 90.0f ? 2 : -2;
     Pass();
-    EXPECT_EQ(s.heading, 90.0f) << start;
-    EXPECT_EQ(s.rudder, 0) << start;
+    EXPECT_EQ(+s.heading, 90.0f) << start;
+    EXPECT_EQ(+s.rudder, 0) << start;
   }
 }
 
@@ -140,9 +140,9 @@ TEST_F(ShipMoveTest, AShipAtRestNeitherTurnsNorMoves) {
   s.orderedHeading = 90.0f;
   s.rudder = 2;
   Pass();
-  EXPECT_EQ(s.heading, 0.0f);
-  EXPECT_EQ(s.x, kCentreX);
-  EXPECT_EQ(s.y, kCentreY);
+  EXPECT_EQ(+s.heading, 0.0f);
+  EXPECT_EQ(+s.x, kCentreX);
+  EXPECT_EQ(+s.y, kCentreY);
 }
 
 TEST_F(ShipMoveTest, StepsAlongTheHeadingInSinglePrecision) {
@@ -156,16 +156,16 @@ TEST_F(ShipMoveTest, StepsAlongTheHeadingInSinglePrecision) {
     s.heading = s.orderedHeading = c.heading;
     Pass();
     const int32_t step = c.knots * 200000 / 10800;
-    EXPECT_EQ(s.x, Stepped(kCentreX, GeoSinDeg(c.heading), step)) << c.knots;
-    EXPECT_EQ(s.y, Stepped(kCentreY, GeoCosDeg(c.heading), step)) << c.knots;
+    EXPECT_EQ(+s.x, Stepped(kCentreX, GeoSinDeg(c.heading), step)) << c.knots;
+    EXPECT_EQ(+s.y, Stepped(kCentreY, GeoCosDeg(c.heading), step)) << c.knots;
   }
   // 1 knot (18 units) and 2 knots at 45 degrees (26 a side) do not move.
   Ship& slow = MakeShip(0);
   SetSpeed(slow, 2);
   slow.heading = slow.orderedHeading = 45.0f;
   Pass();
-  EXPECT_EQ(slow.x, kCentreX);
-  EXPECT_EQ(slow.y, kCentreY);
+  EXPECT_EQ(+slow.x, kCentreX);
+  EXPECT_EQ(+slow.y, kCentreY);
 }
 
 TEST_F(ShipMoveTest, OperationalShipsMoveEveryTenthSecondOnly) {
@@ -177,12 +177,12 @@ TEST_F(ShipMoveTest, OperationalShipsMoveEveryTenthSecondOnly) {
   Pass(0);
   gClock.second = 10;
   Pass(2);
-  EXPECT_EQ(s.x, kCentreX);
+  EXPECT_EQ(+s.x, kCentreX);
   gClock.second = 10;
   Pass(0);
   // 370 x 30 = 11,100 units, rounded to the float grid.
-  EXPECT_EQ(s.x, 760011072);
-  EXPECT_EQ(s.y, kCentreY);
+  EXPECT_EQ(+s.x, 760011072);
+  EXPECT_EQ(+s.y, kCentreY);
 }
 
 TEST_F(ShipMoveTest, NoFuelHoldsTheStepToFourKnots) {
@@ -190,9 +190,9 @@ TEST_F(ShipMoveTest, NoFuelHoldsTheStepToFourKnots) {
   SetSpeed(s, 20);
   s.fuel = 0.0f;
   Pass();
-  EXPECT_EQ(s.y, Stepped(kCentreY, -1.0f, 74));
-  EXPECT_EQ(s.maxSpeed, 5);
-  EXPECT_EQ(s.speed, 20);
+  EXPECT_EQ(+s.y, Stepped(kCentreY, -1.0f, 74));
+  EXPECT_EQ(+s.maxSpeed, 5);
+  EXPECT_EQ(+s.speed, 20);
 }
 
 TEST_F(ShipMoveTest, RunsAgroundOnlyWithTheSwitchOn) {
@@ -206,15 +206,15 @@ TEST_F(ShipMoveTest, RunsAgroundOnlyWithTheSwitchOn) {
     gClock.second = 1;
     Pass(0);
     if (aground != 0) {
-      EXPECT_EQ(s.speed, 0);
-      EXPECT_EQ(s.orderedSpeed, 0);
-      EXPECT_EQ(s.speedAccum, 0);
-      EXPECT_EQ(s.order, ORDER_AVOID_OBSTACLE);
-      EXPECT_EQ(s.heading, 180.0f);
+      EXPECT_EQ(+s.speed, 0);
+      EXPECT_EQ(+s.orderedSpeed, 0);
+      EXPECT_EQ(+s.speedAccum, 0);
+      EXPECT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
+      EXPECT_EQ(+s.heading, 180.0f);
       EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
     } else {
-      EXPECT_EQ(s.speed, 10);
-      EXPECT_EQ(s.heading, 0.0f);
+      EXPECT_EQ(+s.speed, 10);
+      EXPECT_EQ(+s.heading, 0.0f);
       EXPECT_TRUE(Posted().empty());
     }
   }
@@ -229,15 +229,15 @@ TEST_F(ShipMoveTest, LookAheadTurnsAnAutomaticShipAwayFromLand) {
   SetSpeed(s, 10);
   gClock.second = 2;  // no check on this second
   Pass(0);
-  EXPECT_EQ(s.order, ORDER_NONE);
+  EXPECT_EQ(+s.order, ORDER_NONE);
   gClock.second = 1;
   Pass(0);
-  EXPECT_EQ(s.order, ORDER_AVOID_OBSTACLE);
-  EXPECT_EQ(s.orderedHeading, 180.0f);
-  EXPECT_EQ(s.rudder, 3);
+  EXPECT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
+  EXPECT_EQ(+s.orderedHeading, 180.0f);
+  EXPECT_EQ(+s.rudder, 3);
   for (int n = 0; n < 600 && s.order == ORDER_AVOID_OBSTACLE; ++n) Pass();
-  EXPECT_EQ(s.heading, 180.0f);
-  EXPECT_EQ(s.order, ORDER_NONE);
+  EXPECT_EQ(+s.heading, 180.0f);
+  EXPECT_EQ(+s.order, ORDER_NONE);
 
   // A manual ship keeps its course.
   Ship& manual = MakeShip(0, LandWorld(1600), LandWorld(1200));
@@ -245,8 +245,8 @@ TEST_F(ShipMoveTest, LookAheadTurnsAnAutomaticShipAwayFromLand) {
   SetSpeed(manual, 10);
   gClock.second = 1;
   Pass(0);
-  EXPECT_EQ(manual.order, ORDER_NONE);
-  EXPECT_EQ(manual.orderedHeading, 0.0f);
+  EXPECT_EQ(+manual.order, ORDER_NONE);
+  EXPECT_EQ(+manual.orderedHeading, 0.0f);
 }
 
 TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
@@ -264,11 +264,11 @@ TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
     ShipCollide(0, 0);
     const int32_t ka = c.percent < 0 ? 0 : 10 * c.percent / 100;
     const int32_t kb = c.percent < 0 ? 0 : 12 * c.percent / 100;
-    EXPECT_EQ(a.speed, ka) << c.headingJ;
-    EXPECT_EQ(b.speed, kb) << c.headingJ;
-    EXPECT_EQ(a.speedAccum, ka * 1000) << c.headingJ;
-    EXPECT_EQ(a.orderedSpeed, c.percent < 0 ? 0 : 10) << c.headingJ;
-    EXPECT_EQ(b.heading, 340.0f) << c.headingJ;
+    EXPECT_EQ(+a.speed, ka) << c.headingJ;
+    EXPECT_EQ(+b.speed, kb) << c.headingJ;
+    EXPECT_EQ(+a.speedAccum, ka * 1000) << c.headingJ;
+    EXPECT_EQ(+a.orderedSpeed, c.percent < 0 ? 0 : 10) << c.headingJ;
+    EXPECT_EQ(+b.heading, 340.0f) << c.headingJ;
     EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_COLLIDED}) << c.headingJ;
   }
   // Apart by more than their mean length: nothing.
@@ -277,8 +277,8 @@ TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
   Ship& b = MakeShip(1, kCentreX + 20000, kCentreY);
   SetSpeed(a, 10);
   ShipCollide(0, 0);
-  EXPECT_EQ(a.speed, 10);
-  EXPECT_EQ(b.heading, 0.0f);
+  EXPECT_EQ(+a.speed, 10);
+  EXPECT_EQ(+b.heading, 0.0f);
   EXPECT_TRUE(Posted().empty());
 }
 
@@ -300,9 +300,9 @@ TEST_F(ShipMoveTest, ThePlayersShipIsHeldAtTheEdge) {
   SetSpeed(s, 20);
   s.heading = s.orderedHeading = 90.0f;
   Pass();
-  EXPECT_LT(s.x, kAreaMaxX);
-  EXPECT_EQ(s.speed, 0);
-  EXPECT_EQ(s.orderedSpeed, 0);
+  EXPECT_LT(+s.x, kAreaMaxX);
+  EXPECT_EQ(+s.speed, 0);
+  EXPECT_EQ(+s.orderedSpeed, 0);
   EXPECT_EQ(gHoldFlags, 1);
 }
 
@@ -314,12 +314,12 @@ TEST_F(ShipMoveTest, AComputerShipAtTheEdgeTurnsForHome) {
   SetSpeed(s, 20);
   s.heading = s.orderedHeading = 90.0f;
   Pass();
-  EXPECT_EQ(s.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+s.order, ORDER_RETURN_TO_BASE);
   // The route is planned to the approach point: it ends there.
   int32_t last = 0;
   while (last + 1 < kShipPlotPoints && gShipPlots[1][last + 1].x != -1) ++last;
-  EXPECT_EQ(gShipPlots[1][last].x, kCentreX);
-  EXPECT_EQ(gShipPlots[1][last].y, kCentreY);
+  EXPECT_EQ(+gShipPlots[1][last].x, kCentreX);
+  EXPECT_EQ(+gShipPlots[1][last].y, kCentreY);
   EXPECT_EQ(gHoldFlags, 0);
 }
 
@@ -333,11 +333,11 @@ TEST_F(ShipMoveTest, AComputerTaskForceAtTheEdgeGoesHome) {
   TaskForce& t = MakeTf(1, 0, {1}, FORMATION_LINE_AHEAD);
   t.route[3] = {5, 5};
   Pass();
-  EXPECT_EQ(t.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(t.mission, TFMISSION_COMPLETED);
-  EXPECT_EQ(t.destX, kCentreX);
-  EXPECT_EQ(t.route[0].x, kCentreX);
-  EXPECT_EQ(t.route[3].x, -1);
+  EXPECT_EQ(+t.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+t.mission, TFMISSION_COMPLETED);
+  EXPECT_EQ(+t.destX, kCentreX);
+  EXPECT_EQ(+t.route[0].x, kCentreX);
+  EXPECT_EQ(+t.route[3].x, -1);
 }
 
 TEST_F(ShipMoveTest, ASinkingShipCountsDownToSunk) {
@@ -346,10 +346,10 @@ TEST_F(ShipMoveTest, ASinkingShipCountsDownToSunk) {
   s.status = SHIPSTATUS_SINKING;
   s.statusCountdown = 2;
   Pass();
-  EXPECT_EQ(s.status, SHIPSTATUS_SINKING);
-  EXPECT_EQ(s.y, kCentreY);
+  EXPECT_EQ(+s.status, SHIPSTATUS_SINKING);
+  EXPECT_EQ(+s.y, kCentreY);
   Pass();
-  EXPECT_EQ(s.status, SHIPSTATUS_SUNK);
+  EXPECT_EQ(+s.status, SHIPSTATUS_SUNK);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_SUNK});
 }
 
@@ -357,10 +357,10 @@ TEST_F(ShipMoveTest, ADissolvedTaskForceLeavesItsShips) {
   gShips[0].taskForce = 3;
   gTaskForces[0][3].flagship = -1;
   Pass();
-  EXPECT_EQ(gShips[0].taskForce, -1);
+  EXPECT_EQ(+gShips[0].taskForce, -1);
   gShips[0].taskForce = 77;  // not a task force
   Pass();
-  EXPECT_EQ(gShips[0].taskForce, -1);
+  EXPECT_EQ(+gShips[0].taskForce, -1);
 }
 
 TEST_F(ShipMoveTest, TheGuidesTurnsAreRecordedForItsTaskForce) {
@@ -375,17 +375,17 @@ TEST_F(ShipMoveTest, TheGuidesTurnsAreRecordedForItsTaskForce) {
     ShipPushTrackHistory(0);  // the same turn is recorded once
     g.rudder = 0;
     ShipPushTrackHistory(0);  // the latch is released
-    EXPECT_EQ(gTrackHistory[0][0].state, kTrackPointFree);
+    EXPECT_EQ(+gTrackHistory[0][0].state, kTrackPointFree);
     g.rudder = 2;
   }
   // Three points kept, the oldest dropped.
   for (int16_t k = 1; k <= 3; ++k) {
     for (int32_t p = 0; p < 3; ++p) {
-      EXPECT_EQ(gTrackHistory[k][p].state, kTrackPointSet);
-      EXPECT_EQ(gTrackHistory[k][p].x, kCentreX + (p + 1) * 1000);
+      EXPECT_EQ(+gTrackHistory[k][p].state, kTrackPointSet);
+      EXPECT_EQ(+gTrackHistory[k][p].x, kCentreX + (p + 1) * 1000);
     }
   }
-  EXPECT_EQ(gTrackHistory[4][0].state, kTrackPointFree);
+  EXPECT_EQ(+gTrackHistory[4][0].state, kTrackPointFree);
 }
 
 TEST_F(ShipMoveTest, SpeedLimitsFromTheMachineryAndTheSea) {

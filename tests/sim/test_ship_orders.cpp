@@ -47,19 +47,19 @@ TEST_F(ShipOrdersTest, FollowAndShadowKeepStationOnASeenTarget) {
     s.orderY = c.oy;
     gSightMatrix[0 * kMaxShips + 3] = 1;
     ShipExecuteOrders(0);
-    EXPECT_EQ(s.orderedHeading, BearingTo(s, kCentreX + c.ax, kCentreY + c.ay)) << c.ox << " " << c.oy;
-    EXPECT_EQ(s.orderedSpeed, 30);  // far from the station: full speed
-    EXPECT_EQ(s.order, c.order);
+    EXPECT_EQ(+s.orderedHeading, BearingTo(s, kCentreX + c.ax, kCentreY + c.ay)) << c.ox << " " << c.oy;
+    EXPECT_EQ(+s.orderedSpeed, 30);  // far from the station: full speed
+    EXPECT_EQ(+s.order, +c.order);
     gSightMatrix[0 * kMaxShips + 3] = 0;
     ShipExecuteOrders(0);
-    EXPECT_EQ(s.order, ORDER_NONE);
+    EXPECT_EQ(+s.order, ORDER_NONE);
   }
   // No target at all ends the order without reading a ship.
   Ship& s = MakeShip(0);
   s.order = ORDER_FOLLOW;
   s.orderTarget = -1;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_NONE);
+  EXPECT_EQ(+s.order, ORDER_NONE);
 }
 
 TEST_F(ShipOrdersTest, AShipOnStationBesideItsTargetTakesItsCourseAndSpeed) {
@@ -69,13 +69,13 @@ TEST_F(ShipOrdersTest, AShipOnStationBesideItsTargetTakesItsCourseAndSpeed) {
   target.orderedSpeed = 12;
   s.orderTarget = 3;
   ShipKeepStation(0, 10000);
-  EXPECT_EQ(s.orderedHeading, 30.0f);
-  EXPECT_EQ(s.orderedSpeed, 12);
+  EXPECT_EQ(+s.orderedHeading, 30.0f);
+  EXPECT_EQ(+s.orderedSpeed, 12);
   // Station behind: a third of the target's speed on its course.
   s.orderedHeading = 180.0f;
   ShipKeepStation(0, 100000);
-  EXPECT_EQ(s.orderedHeading, 30.0f);
-  EXPECT_EQ(s.orderedSpeed, 4);
+  EXPECT_EQ(+s.orderedHeading, 30.0f);
+  EXPECT_EQ(+s.orderedSpeed, 4);
 }
 
 TEST_F(ShipOrdersTest, PlottedRouteRunsPointByPointToItsEnd) {
@@ -85,17 +85,17 @@ TEST_F(ShipOrdersTest, PlottedRouteRunsPointByPointToItsEnd) {
   gShipPlots[0][0] = {kCentreX + 10000, kCentreY};
   gShipPlots[0][1] = {kCentreX, kCentreY - 2000000};
   ShipExecuteOrders(0);
-  EXPECT_EQ(gShipPlots[0][0].x, kCentreX);
-  EXPECT_EQ(gShipPlots[0][0].y, kCentreY - 2000000);
-  EXPECT_EQ(gShipPlots[0][1].x, -1);
-  EXPECT_EQ(s.orderedHeading, 0.0f);
-  EXPECT_EQ(s.orderedSpeed, 30);
+  EXPECT_EQ(+gShipPlots[0][0].x, kCentreX);
+  EXPECT_EQ(+gShipPlots[0][0].y, kCentreY - 2000000);
+  EXPECT_EQ(+gShipPlots[0][1].x, -1);
+  EXPECT_EQ(+s.orderedHeading, 0.0f);
+  EXPECT_EQ(+s.orderedSpeed, 30);
   EXPECT_TRUE(Posted().empty());
 
   s.y = kCentreY - 2000000 + 14000;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_NONE);
-  EXPECT_EQ(s.orderedSpeed, 0);
+  EXPECT_EQ(+s.order, ORDER_NONE);
+  EXPECT_EQ(+s.orderedSpeed, 0);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_SHIP_ORDERS_DONE});
 }
 
@@ -105,8 +105,8 @@ TEST_F(ShipOrdersTest, RouteEndsDockedHomeOrUnderAutomaticNavigation) {
   SetSpeed(s, 10);
   gShipPlots[0][0] = {kCentreX, kCentreY + 5000};
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.status, SHIPSTATUS_DOCKED);
-  EXPECT_EQ(s.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+s.status, SHIPSTATUS_DOCKED);
+  EXPECT_EQ(+s.order, ORDER_RETURN_TO_BASE);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_SHIP_ORDERS_DONE});
 
   // An automatic ship keeps its course and speed.
@@ -116,8 +116,8 @@ TEST_F(ShipOrdersTest, RouteEndsDockedHomeOrUnderAutomaticNavigation) {
   a.order = ORDER_FOLLOW_PLOT;
   gShipPlots[1][0] = {kCentreX, kCentreY - 5000};
   ShipExecuteOrders(1);
-  EXPECT_EQ(a.order, ORDER_FOLLOW_PLOT);
-  EXPECT_EQ(a.status, SHIPSTATUS_ACTIVE);
+  EXPECT_EQ(+a.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(+a.status, SHIPSTATUS_ACTIVE);
   EXPECT_TRUE(Posted().empty());
 
   // No plotted point at all: nothing is read or changed.
@@ -125,8 +125,8 @@ TEST_F(ShipOrdersTest, RouteEndsDockedHomeOrUnderAutomaticNavigation) {
   b.order = ORDER_GO_TO_POSITION;
   b.orderedHeading = 77.0f;
   ShipExecuteOrders(2);
-  EXPECT_EQ(b.order, ORDER_GO_TO_POSITION);
-  EXPECT_EQ(b.orderedHeading, 77.0f);
+  EXPECT_EQ(+b.order, ORDER_GO_TO_POSITION);
+  EXPECT_EQ(+b.orderedHeading, 77.0f);
 }
 
 TEST_F(ShipOrdersTest, PatrolsShuttleAndCircle) {
@@ -137,11 +137,11 @@ TEST_F(ShipOrdersTest, PatrolsShuttleAndCircle) {
   gShipPlots[0][0] = p[0];
   gShipPlots[0][1] = p[1];
   ShipExecuteOrders(0);  // at point 1: the points change places, no steering
-  EXPECT_EQ(gShipPlots[0][0].x, p[1].x);
-  EXPECT_EQ(gShipPlots[0][1].x, p[0].x);
-  EXPECT_EQ(s.orderedHeading, 0.0f);
+  EXPECT_EQ(+gShipPlots[0][0].x, +p[1].x);
+  EXPECT_EQ(+gShipPlots[0][1].x, +p[0].x);
+  EXPECT_EQ(+s.orderedHeading, 0.0f);
   ShipExecuteOrders(0);  // starts back in the next pass
-  EXPECT_EQ(s.orderedHeading, 90.0f);
+  EXPECT_EQ(+s.orderedHeading, 90.0f);
 
   s.order = ORDER_PATROL_BOX;
   for (int32_t k = 0; k < 4; ++k) gShipPlots[0][k] = p[k];
@@ -150,9 +150,9 @@ TEST_F(ShipOrdersTest, PatrolsShuttleAndCircle) {
     s.x = at.x;
     s.y = at.y;
     ShipExecuteOrders(0);
-    EXPECT_EQ(gShipPlots[0][0].x, p[visit % 4].x);
-    EXPECT_EQ(gShipPlots[0][0].y, p[visit % 4].y);
-    EXPECT_EQ(gShipPlots[0][3].x, at.x);
+    EXPECT_EQ(+gShipPlots[0][0].x, +p[visit % 4].x);
+    EXPECT_EQ(+gShipPlots[0][0].y, +p[visit % 4].y);
+    EXPECT_EQ(+gShipPlots[0][3].x, +at.x);
   }
 }
 
@@ -163,19 +163,19 @@ TEST_F(ShipOrdersTest, InterceptHeadsForTheTargetUntilSeen) {
   s.orderTarget = 3;
   gShipContactFlag[3] = 1;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.orderX, target.x);
-  EXPECT_EQ(s.orderY, target.y);
-  EXPECT_EQ(s.orderedHeading, 90.0f);
-  EXPECT_EQ(s.order, ORDER_INTERCEPT);
+  EXPECT_EQ(+s.orderX, +target.x);
+  EXPECT_EQ(+s.orderY, +target.y);
+  EXPECT_EQ(+s.orderedHeading, 90.0f);
+  EXPECT_EQ(+s.order, ORDER_INTERCEPT);
   // No longer reported: the last known position holds.
   gShipContactFlag[3] = 0;
   target.x += 1000000;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.orderX, kCentreX + 5000000);
+  EXPECT_EQ(+s.orderX, kCentreX + 5000000);
   gSightMatrix[0 * kMaxShips + 3] = 1;
   gShipAutoFlags[0][kShipAutoNavigation] = 1;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_TACTICAL);
+  EXPECT_EQ(+s.order, ORDER_TACTICAL);
 }
 
 TEST_F(ShipOrdersTest, AnUnreachableInterceptSendsTheShipHome) {
@@ -193,12 +193,12 @@ TEST_F(ShipOrdersTest, AnUnreachableInterceptSendsTheShipHome) {
   MakeShip(3, kLandMapOrigin + 110 * 1600000 + 800000, kLandMapOrigin + 45 * 1600000 + 800000);
   gShipContactFlag[3] = 1;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(s.orderedHeading, 12.0f);
+  EXPECT_EQ(+s.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+s.orderedHeading, 12.0f);
   int32_t last = 0;
   while (last + 1 < kShipPlotPoints && gShipPlots[0][last + 1].x != -1) ++last;
-  EXPECT_EQ(gShipPlots[0][last].x, gBases[0].approachX);
-  EXPECT_EQ(gShipPlots[0][last].y, gBases[0].approachY);
+  EXPECT_EQ(+gShipPlots[0][last].x, +gBases[0].approachX);
+  EXPECT_EQ(+gShipPlots[0][last].y, +gBases[0].approachY);
 }
 
 TEST_F(ShipOrdersTest, TorpedoAttackRunsOnItsPassesAndPicksTheNearerBeam) {
@@ -211,7 +211,7 @@ TEST_F(ShipOrdersTest, TorpedoAttackRunsOnItsPassesAndPicksTheNearerBeam) {
   gShipContactFlag[3] = 1;
   gPassPhase = 1;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.rudder, 3);  // not this phase: nothing at all, rudder included
+  EXPECT_EQ(+s.rudder, 3);  // not this phase: nothing at all, rudder included
 
   // A seed whose first draw lets the step run, and one that holds it.
   uint32_t go = 1;
@@ -223,30 +223,30 @@ TEST_F(ShipOrdersTest, TorpedoAttackRunsOnItsPassesAndPicksTheNearerBeam) {
   gPassPhase = 2;
   RandSeed(hold);
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.rudder, 3);
+  EXPECT_EQ(+s.rudder, 3);
   RandSeed(go);
   ShipExecuteOrders(0);
   // No torpedoes known: the least firing distance, 600,000, abeam to starboard.
-  EXPECT_EQ(s.orderX, kCentreX + 600000 - s.x);
-  EXPECT_EQ(s.orderY, kCentreY - s.y);
-  EXPECT_EQ(s.orderedHeading, BearingTo(s, kCentreX + 600000, kCentreY));
-  EXPECT_EQ(s.order, ORDER_TORP_ATTACK);
+  EXPECT_EQ(+s.orderX, kCentreX + 600000 - s.x);
+  EXPECT_EQ(+s.orderY, kCentreY - s.y);
+  EXPECT_EQ(+s.orderedHeading, BearingTo(s, kCentreX + 600000, kCentreY));
+  EXPECT_EQ(+s.order, ORDER_TORP_ATTACK);
 
   // Starboard behind land: the port position.
   PaintLand(1604, 1190, 1608, 1210);
   ApplyLand();
   RandSeed(go);
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.orderX, kCentreX - 600000 - s.x);
+  EXPECT_EQ(+s.orderX, kCentreX - 600000 - s.x);
 
   // Both behind land: the attack ends along the starboard offset.
   PaintLand(1592, 1190, 1596, 1210);
   ApplyLand();
   RandSeed(go);
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_NONE);
-  EXPECT_EQ(s.orderTarget, -1);
-  EXPECT_EQ(s.orderedHeading, 90.0f);
+  EXPECT_EQ(+s.order, ORDER_NONE);
+  EXPECT_EQ(+s.orderTarget, -1);
+  EXPECT_EQ(+s.orderedHeading, 90.0f);
 }
 
 class StationTest : public ShipOrdersTest {
@@ -288,17 +288,17 @@ TEST_F(StationTest, SpeedAndCourseByTheDistanceToTheStation) {
     s.turnRate = 150;
     gTrackHistory[1][0].state = c.trackPoint ? kTrackPointSet : kTrackPointFree;
     ShipKeepStation(1, c.d);
-    EXPECT_EQ(s.orderedSpeed, c.speed) << c.d << " " << c.ordered;
-    EXPECT_EQ(s.orderedHeading, c.heading) << c.d << " " << c.ordered;
+    EXPECT_EQ(+s.orderedSpeed, +c.speed) << c.d << " " << c.ordered;
+    EXPECT_EQ(+s.orderedHeading, +c.heading) << c.d << " " << c.ordered;
   }
   // The guide and a ship without steering are left alone.
   gShips[0].orderedSpeed = 7;
   ShipKeepStation(0, 1200000);
-  EXPECT_EQ(gShips[0].orderedSpeed, 7);
+  EXPECT_EQ(+gShips[0].orderedSpeed, 7);
   gShips[1].turnRate = 0;
   gShips[1].orderedSpeed = 3;
   ShipKeepStation(1, 1200000);
-  EXPECT_EQ(gShips[1].orderedSpeed, 3);
+  EXPECT_EQ(+gShips[1].orderedSpeed, 3);
 }
 
 TEST_F(StationTest, LineAheadPassesThroughTheGuidesTurningPoints) {
@@ -310,18 +310,18 @@ TEST_F(StationTest, LineAheadPassesThroughTheGuidesTurningPoints) {
   gTrackHistory[1][0] = {kCentreX, kCentreY + 95000, kTrackPointSet};  // within R
   gTrackHistory[1][1] = {kCentreX + 50000, kCentreY, kTrackPointSet};
   ShipExecuteOrders(1);
-  EXPECT_EQ(gTrackHistory[1][0].x, kCentreX + 50000);
-  EXPECT_EQ(gTrackHistory[1][1].state, kTrackPointFree);
-  EXPECT_EQ(s.orderedHeading, BearingTo(s, kCentreX + 50000, kCentreY));
+  EXPECT_EQ(+gTrackHistory[1][0].x, kCentreX + 50000);
+  EXPECT_EQ(+gTrackHistory[1][1].state, kTrackPointFree);
+  EXPECT_EQ(+s.orderedHeading, BearingTo(s, kCentreX + 50000, kCentreY));
   // Off by more than 10 degrees, but in a task force: rudder 2.
-  EXPECT_EQ(s.rudder, 2);
+  EXPECT_EQ(+s.rudder, 2);
   // No turning point left: the station astern of the guide.
   gTrackHistory[1][0].state = kTrackPointFree;
   ShipExecuteOrders(1);
   int32_t dx = 0;
   int32_t dy = 0;
   ShipPlaceOffset(45.0f, 0, 100000, &dx, &dy);
-  EXPECT_EQ(s.orderedHeading, BearingTo(s, kCentreX + dx, kCentreY + dy));
+  EXPECT_EQ(+s.orderedHeading, BearingTo(s, kCentreX + dx, kCentreY + dy));
 }
 
 TEST_F(StationTest, OtherFormationsTurnAtTheGuidesPointsShiftedByTheStation) {
@@ -335,16 +335,16 @@ TEST_F(StationTest, OtherFormationsTurnAtTheGuidesPointsShiftedByTheStation) {
   // The guide is past the point by more than 1.5 x 40,000: dropped, no steering.
   gTrackHistory[1][0] = {kCentreX, kCentreY + 70000, kTrackPointSet};
   ShipExecuteOrders(1);
-  EXPECT_EQ(gTrackHistory[1][0].state, kTrackPointFree);
-  EXPECT_EQ(s.orderedHeading, 5.0f);
+  EXPECT_EQ(+gTrackHistory[1][0].state, kTrackPointFree);
+  EXPECT_EQ(+s.orderedHeading, 5.0f);
   // Within reach: steer at the point plus the station on the guide's heading.
   gTrackHistory[1][0] = {kCentreX, kCentreY + 50000, kTrackPointSet};
   ShipExecuteOrders(1);
   int32_t dx = 0;
   int32_t dy = 0;
   ShipPlaceOffset(45.0f, 100000, 40000, &dx, &dy);
-  EXPECT_EQ(gTrackHistory[1][0].state, kTrackPointSet);
-  EXPECT_EQ(s.orderedHeading, BearingTo(s, kCentreX + dx, kCentreY + 50000 + dy));
+  EXPECT_EQ(+gTrackHistory[1][0].state, kTrackPointSet);
+  EXPECT_EQ(+s.orderedHeading, BearingTo(s, kCentreX + dx, kCentreY + 50000 + dy));
 }
 
 TEST_F(StationTest, TheGuideOnlyTakesTheTaskForceSpeed) {
@@ -352,12 +352,12 @@ TEST_F(StationTest, TheGuideOnlyTakesTheTaskForceSpeed) {
   g.orderedHeading = 45.0f;
   gTaskForces[0][0].orderedSpeed = 14;
   ShipExecuteOrders(0);
-  EXPECT_EQ(g.orderedSpeed, 14);
-  EXPECT_EQ(g.orderedHeading, 45.0f);
+  EXPECT_EQ(+g.orderedSpeed, 14);
+  EXPECT_EQ(+g.orderedHeading, 45.0f);
   // A ship without a task force drops the formation order.
   gShips[2].taskForce = -1;
   ShipExecuteOrders(2);
-  EXPECT_EQ(gShips[2].order, ORDER_NONE);
+  EXPECT_EQ(+gShips[2].order, ORDER_NONE);
 }
 
 TEST_F(ShipOrdersTest, RudderOrders) {
@@ -380,7 +380,7 @@ TEST_F(ShipOrdersTest, RudderOrders) {
     s.order = c.order;
     s.taskForce = c.tf;
     ShipExecuteOrders(0);
-    EXPECT_EQ(s.rudder, c.rudder) << c.heading << " " << c.ordered;
+    EXPECT_EQ(+s.rudder, +c.rudder) << c.heading << " " << c.ordered;
   }
 }
 
@@ -390,14 +390,14 @@ TEST_F(ShipOrdersTest, AvoidObstacleEndsOnTheNewCourse) {
   s.heading = 10.0f;
   s.orderedHeading = 190.0f;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_AVOID_OBSTACLE);
+  EXPECT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
   s.heading = 190.0f;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_NONE);
+  EXPECT_EQ(+s.order, ORDER_NONE);
   MakeTf(0, 0, {1, 0}, FORMATION_LINE_AHEAD);
   s.order = ORDER_AVOID_OBSTACLE;
   ShipExecuteOrders(0);
-  EXPECT_EQ(s.order, ORDER_FORMATION);
+  EXPECT_EQ(+s.order, ORDER_FORMATION);
 }
 
 }  // namespace

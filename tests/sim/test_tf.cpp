@@ -55,11 +55,11 @@ TEST_F(TfTest, CommonLimitsComeFromTheSlowestMember) {
   gShips[2].deceleration = 800;
   gShips[0].turnRate = 120;
   EXPECT_EQ(TfCheckShipHealth(0, 0), -1);
-  EXPECT_EQ(t.maxSpeed, 11);  // 12 less 12 / 10
-  EXPECT_EQ(t.orderedSpeed, 11);
-  EXPECT_EQ(t.acceleration, 900);
-  EXPECT_EQ(t.deceleration, 800);
-  EXPECT_EQ(t.turnRate, 120);
+  EXPECT_EQ(+t.maxSpeed, 11);  // 12 less 12 / 10
+  EXPECT_EQ(+t.orderedSpeed, 11);
+  EXPECT_EQ(+t.acceleration, 900);
+  EXPECT_EQ(+t.deceleration, 800);
+  EXPECT_EQ(+t.turnRate, 120);
 }
 
 TEST_F(TfTest, ComputerSideSpeedRulesByType) {
@@ -71,14 +71,14 @@ TEST_F(TfTest, ComputerSideSpeedRulesByType) {
   gShips[6].type = SHIPTYPE_CA;
   gShips[6].maxSpeed = 9;   // a cruiser at 9 is detached: it sets no limit
   EXPECT_EQ(TfCheckShipHealth(1, 0), -1);
-  EXPECT_EQ(t.maxSpeed, 9 - 0);
+  EXPECT_EQ(+t.maxSpeed, 9 - 0);
   gShips[5].maxSpeed = 20;
   TfCheckShipHealth(1, 0);
-  EXPECT_EQ(t.maxSpeed, 11);
+  EXPECT_EQ(+t.maxSpeed, 11);
   // A battleship at 9 stays and holds the force to 9.
   gShips[4].maxSpeed = 9;
   TfCheckShipHealth(1, 0);
-  EXPECT_EQ(t.maxSpeed, 9);
+  EXPECT_EQ(+t.maxSpeed, 9);
 }
 
 TEST_F(TfTest, APlayersShipWithoutSteeringHoldsTheTurnRateToZero) {
@@ -86,17 +86,17 @@ TEST_F(TfTest, APlayersShipWithoutSteeringHoldsTheTurnRateToZero) {
   gShips[1].turnRate = 0;
   gShips[1].statusCountdown = kTfAskedMark;
   TfCheckShipHealth(0, 0);
-  EXPECT_EQ(t.turnRate, 0);
+  EXPECT_EQ(+t.turnRate, 0);
 }
 
 TEST_F(TfTest, AFlagshipLostIsReplacedBeforeTheCheck) {
   TaskForce& t = MakeTf(0, 0, {0, 1}, FORMATION_LINE_AHEAD);
   gShips[0].status = SHIPSTATUS_SUNK;
   EXPECT_EQ(TfCheckShipHealth(0, 0), -1);
-  EXPECT_EQ(t.flagship, 1);
+  EXPECT_EQ(+t.flagship, 1);
   gShips[1].status = SHIPSTATUS_SUNK;
   EXPECT_EQ(TfCheckShipHealth(0, 0), 0);
-  EXPECT_EQ(t.flagship, -1);
+  EXPECT_EQ(+t.flagship, -1);
 }
 
 TEST_F(TfTest, StopHaltsAnOperationalForceAtOnce) {
@@ -104,13 +104,13 @@ TEST_F(TfTest, StopHaltsAnOperationalForceAtOnce) {
   t.orderedSpeed = 20;
   for (int16_t k : {0, 1}) SetSpeed(gShips[k], 20);
   TfStop(0, 0);
-  EXPECT_EQ(t.orderedSpeed, 0);
-  EXPECT_EQ(gShips[1].orderedSpeed, 0);
-  EXPECT_EQ(gShips[1].speed, 20);  // an ACTIVE force slows down
+  EXPECT_EQ(+t.orderedSpeed, 0);
+  EXPECT_EQ(+gShips[1].orderedSpeed, 0);
+  EXPECT_EQ(+gShips[1].speed, 20);  // an ACTIVE force slows down
   gShips[0].status = SHIPSTATUS_OPERATIONAL;
   TfStop(0, 0);
-  EXPECT_EQ(gShips[1].speed, 0);
-  EXPECT_EQ(gShips[1].speedAccum, 0);
+  EXPECT_EQ(+gShips[1].speed, 0);
+  EXPECT_EQ(+gShips[1].speedAccum, 0);
   EXPECT_EQ(TfCountActiveShips(0, 0), 2);
 }
 
@@ -122,18 +122,18 @@ TEST_F(TfTest, ThePlayersRouteEndsWithOneReport) {
   t.route[0] = {kCentreX + 10000, kCentreY};
   t.route[1] = {kCentreX + 3000000, kCentreY};
   TfExecuteMission(0, 0);
-  EXPECT_EQ(t.route[0].x, kCentreX + 3000000);
-  EXPECT_EQ(t.route[1].x, -1);
-  EXPECT_EQ(gShips[0].orderedHeading, 90.0f);
-  EXPECT_EQ(gShips[0].orderedSpeed, 15);
-  EXPECT_EQ(gShips[0].rudder, 2);
+  EXPECT_EQ(+t.route[0].x, kCentreX + 3000000);
+  EXPECT_EQ(+t.route[1].x, -1);
+  EXPECT_EQ(+gShips[0].orderedHeading, 90.0f);
+  EXPECT_EQ(+gShips[0].orderedSpeed, 15);
+  EXPECT_EQ(+gShips[0].rudder, 2);
   gShips[0].x = kCentreX + 3000000 - 14000;
   TfExecuteMission(0, 0);
   TfExecuteMission(0, 0);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_TF_ORDERS_DONE});
-  EXPECT_EQ(t.order, ORDER_NONE);
-  EXPECT_EQ(t.orderedSpeed, 0);
-  EXPECT_EQ(gShips[1].orderedSpeed, 0);
+  EXPECT_EQ(+t.order, ORDER_NONE);
+  EXPECT_EQ(+t.orderedSpeed, 0);
+  EXPECT_EQ(+gShips[1].orderedSpeed, 0);
 }
 
 TEST_F(TfTest, RouteEndsByMission) {
@@ -163,11 +163,11 @@ TEST_F(TfTest, RouteEndsByMission) {
     gBases[1].approachY = gShips[f].y;
     t.route[0] = {gShips[f].x, gShips[f].y};
     TfFollowRoute(c.side, 0);
-    EXPECT_EQ(t.order, c.order) << int(c.mission);
+    EXPECT_EQ(+t.order, +c.order) << int(c.mission);
     if (c.order == ORDER_RETURN_TO_BASE) {
-      EXPECT_EQ(t.mission, TFMISSION_COMPLETED);
-      EXPECT_EQ(t.route[0].x, gBases[0].approachX);
-      EXPECT_EQ(t.destX, gBases[0].approachX);
+      EXPECT_EQ(+t.mission, TFMISSION_COMPLETED);
+      EXPECT_EQ(+t.route[0].x, +gBases[0].approachX);
+      EXPECT_EQ(+t.destX, +gBases[0].approachX);
     }
   }
 }
@@ -184,24 +184,24 @@ TEST_F(TfTest, ACompletedComputerForceSailsHomeThenDocks) {
   t.route[0] = {gShips[4].x, gShips[4].y};
   TfFollowRoute(1, 2);
   // Far from home: on to the approach point.
-  EXPECT_EQ(t.flagship, 4);
-  EXPECT_EQ(t.route[0].x, gBases[1].approachX);
-  EXPECT_EQ(t.destX, gBases[1].approachX);
+  EXPECT_EQ(+t.flagship, 4);
+  EXPECT_EQ(+t.route[0].x, +gBases[1].approachX);
+  EXPECT_EQ(+t.destX, +gBases[1].approachX);
 
   gShips[4].x = gBases[1].approachX + 5000;
   gShips[4].y = gBases[1].approachY;
   TfFollowRoute(1, 2);
-  EXPECT_EQ(t.flagship, -1);
+  EXPECT_EQ(+t.flagship, -1);
   for (int16_t k : {4, 5}) {
-    EXPECT_EQ(gShips[k].status, SHIPSTATUS_DOCKED);
-    EXPECT_EQ(gShips[k].taskForce, -1);
-    EXPECT_EQ(gShips[k].homeBase, 1);
+    EXPECT_EQ(+gShips[k].status, SHIPSTATUS_DOCKED);
+    EXPECT_EQ(+gShips[k].taskForce, -1);
+    EXPECT_EQ(+gShips[k].homeBase, 1);
   }
-  EXPECT_EQ(gShips[5].readyMode, 0);
-  EXPECT_EQ(gShips[5].readyCountdown, 0);
-  EXPECT_EQ(gShips[5].aircraft[0].inHangar, 6);
-  EXPECT_EQ(gShips[5].aircraft[0].onDeck, 0);
-  EXPECT_EQ(gShips[5].aircraft[0].readying, 0);
+  EXPECT_EQ(+gShips[5].readyMode, 0);
+  EXPECT_EQ(+gShips[5].readyCountdown, 0);
+  EXPECT_EQ(+gShips[5].aircraft[0].inHangar, 6);
+  EXPECT_EQ(+gShips[5].aircraft[0].onDeck, 0);
+  EXPECT_EQ(+gShips[5].aircraft[0].readying, 0);
 }
 
 TEST_F(TfTest, ThePlayersSelectedForceDocksIntoTheFlagBridge) {
@@ -212,7 +212,7 @@ TEST_F(TfTest, ThePlayersSelectedForceDocksIntoTheFlagBridge) {
   gCurrentShip = 0;
   gStationRequested = STATION_MAIN_GUNS;
   TfFollowRoute(0, 3);
-  EXPECT_EQ(t.flagship, -1);
+  EXPECT_EQ(+t.flagship, -1);
   EXPECT_EQ(gCurrentUnit, kUnitBaseFirst + 0);
   EXPECT_EQ(gCurrentShip, -1);
   EXPECT_EQ(gStationRequested, STATION_FLAG_BRIDGE);
@@ -229,17 +229,17 @@ TEST_F(TfTest, PatrolsOfATaskForce) {
     gShips[0].x = t.route[0].x;
     gShips[0].y = t.route[0].y;
     TfExecuteMission(0, 0);
-    EXPECT_EQ(t.route[0].x, p[visit % 4].x);
-    EXPECT_EQ(t.route[0].y, p[visit % 4].y);
+    EXPECT_EQ(+t.route[0].x, +p[visit % 4].x);
+    EXPECT_EQ(+t.route[0].y, +p[visit % 4].y);
     TfExecuteMission(0, 0);
-    EXPECT_EQ(gShips[0].orderedHeading, GeoBearing(t.route[0].x - gShips[0].x, t.route[0].y - gShips[0].y));
+    EXPECT_EQ(+gShips[0].orderedHeading, GeoBearing(t.route[0].x - gShips[0].x, t.route[0].y - gShips[0].y));
   }
   t.order = ORDER_PATROL_LINE;
   gShips[0].x = t.route[0].x;
   gShips[0].y = t.route[0].y;
   const TfRoutePoint second = t.route[1];
   TfExecuteMission(0, 0);
-  EXPECT_EQ(t.route[0].x, second.x);
+  EXPECT_EQ(+t.route[0].x, +second.x);
 }
 
 TEST_F(TfTest, FollowAndInterceptOfATaskForce) {
@@ -253,24 +253,24 @@ TEST_F(TfTest, FollowAndInterceptOfATaskForce) {
   t.orderOffsetY = 100000;
   gSightMatrix[0 * kMaxShips + 4] = 1;
   TfExecuteMission(0, 0);
-  EXPECT_EQ(gShips[0].orderedHeading, GeoBearing(3000000 - 100000, 0));
-  EXPECT_EQ(gShips[0].orderedSpeed, 17);
+  EXPECT_EQ(+gShips[0].orderedHeading, GeoBearing(3000000 - 100000, 0));
+  EXPECT_EQ(+gShips[0].orderedSpeed, 17);
 
   t.order = ORDER_INTERCEPT;
   TfExecuteMission(0, 0);
-  EXPECT_EQ(t.order, ORDER_TACTICAL);
+  EXPECT_EQ(+t.order, ORDER_TACTICAL);
 
   gSightMatrix[0 * kMaxShips + 4] = 0;
   gShipContactFlag[4] = 1;
   t.order = ORDER_INTERCEPT;
   TfExecuteMission(0, 0);
-  EXPECT_EQ(t.orderOffsetX, target.x);
-  EXPECT_EQ(gShips[0].orderedHeading, 90.0f);
-  EXPECT_EQ(gShips[0].orderedSpeed, t.maxSpeed);
+  EXPECT_EQ(+t.orderOffsetX, +target.x);
+  EXPECT_EQ(+gShips[0].orderedHeading, 90.0f);
+  EXPECT_EQ(+gShips[0].orderedSpeed, +t.maxSpeed);
 
   gShips[0].x = target.x - 10000;
   TfExecuteMission(0, 0);
-  EXPECT_EQ(t.order, ORDER_NONE);
+  EXPECT_EQ(+t.order, ORDER_NONE);
 }
 
 TEST_F(TfTest, TheApproachIsTimedForTheMissionsHours) {
@@ -303,7 +303,7 @@ TEST_F(TfTest, TheApproachIsTimedForTheMissionsHours) {
     }
     gClock.hour = c.hour;
     AiTimeApproach(c.side, 0);
-    EXPECT_EQ(u.orderedSpeed == 0, c.stops) << c.hour << " " << int(c.mission);
+    EXPECT_EQ(u.orderedSpeed == 0, +c.stops) << c.hour << " " << int(c.mission);
   }
 }
 
@@ -317,17 +317,17 @@ TEST_F(TfTest, EngagementPicksTheNearestReportedEnemy) {
   gShipContactFlag[0] = gShipContactFlag[1] = gShipContactFlag[2] = 1;
   gClock.second = 20;
   AiCheckMissionComplete(1, 0);
-  EXPECT_EQ(t.order, ORDER_INTERCEPT);
-  EXPECT_EQ(t.orderTarget, 1);
-  EXPECT_EQ(t.orderOffsetX, gShips[1].x);
+  EXPECT_EQ(+t.order, ORDER_INTERCEPT);
+  EXPECT_EQ(+t.orderTarget, 1);
+  EXPECT_EQ(+t.orderOffsetX, +gShips[1].x);
 
   // With a main-battery target: a firing position, at full speed.
   gShips[4].mainTarget = 3;
   gShips[4].turnRate = 150;
   t.maxSpeed = 26;
   AiCheckMissionComplete(1, 0);
-  EXPECT_EQ(t.order, ORDER_TACTICAL);
-  EXPECT_EQ(gShips[4].orderedSpeed, 26);
+  EXPECT_EQ(+t.order, ORDER_TACTICAL);
+  EXPECT_EQ(+gShips[4].orderedSpeed, 26);
   // A turning point still pending in the formation holds a far target back.
   gShips[4].orderedHeading = 0.0f;
   gShips[4].orderedSpeed = 3;
@@ -335,7 +335,7 @@ TEST_F(TfTest, EngagementPicksTheNearestReportedEnemy) {
   gTrackHistory[5][0].state = kTrackPointSet;
   t.order = ORDER_NONE;
   AiCheckMissionComplete(1, 0);
-  EXPECT_EQ(gShips[4].orderedSpeed, 3);
+  EXPECT_EQ(+gShips[4].orderedSpeed, 3);
 }
 
 TEST_F(TfTest, AComputerConvoyBreaksOffAndGoesHome) {
@@ -346,13 +346,13 @@ TEST_F(TfTest, AComputerConvoyBreaksOffAndGoesHome) {
   t.order = ORDER_FOLLOW_PLOT;
   gClock.second = 21;
   AiCheckMissionComplete(1, 0);
-  EXPECT_EQ(t.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(+t.order, ORDER_FOLLOW_PLOT);
   gClock.second = 40;
   AiCheckMissionComplete(1, 0);
-  EXPECT_EQ(t.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(t.mission, TFMISSION_COMPLETED);
-  EXPECT_EQ(t.route[0].x, gBases[0].approachX);
-  EXPECT_EQ(t.route[1].x, -1);
+  EXPECT_EQ(+t.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+t.mission, TFMISSION_COMPLETED);
+  EXPECT_EQ(+t.route[0].x, +gBases[0].approachX);
+  EXPECT_EQ(+t.route[1].x, -1);
   EXPECT_EQ(TfIsMissionDone(1, 0), 1);
 }
 
@@ -393,17 +393,17 @@ TEST_F(TfTest, AVoyageHomeInFormation) {
       }
       if (trace != nullptr && seconds % 100 == 0) {
         for (int16_t k : {4, 5, 6}) {
-          trace->push_back(gShips[k].x);
-          trace->push_back(gShips[k].y);
+          trace->push_back(+gShips[k].x);
+          trace->push_back(+gShips[k].y);
         }
       }
     }
-    EXPECT_EQ(t.flagship, -1) << "still at sea after " << seconds << " s";
-    for (int16_t k : {4, 5, 6}) EXPECT_EQ(gShips[k].status, SHIPSTATUS_DOCKED);
+    EXPECT_EQ(+t.flagship, -1) << "still at sea after " << seconds << " s";
+    for (int16_t k : {4, 5, 6}) EXPECT_EQ(+gShips[k].status, SHIPSTATUS_DOCKED);
     EXPECT_LT(worstStation, 200000);
     // Three ships, flagship first: h = 1, so v = -2 and -3.
-    EXPECT_EQ(gShips[5].stationY, 120000);
-    EXPECT_EQ(gShips[6].stationY, 180000);
+    EXPECT_EQ(+gShips[5].stationY, 120000);
+    EXPECT_EQ(+gShips[6].stationY, 180000);
   };
   std::vector<int32_t> first;
   std::vector<int32_t> second;
