@@ -14,6 +14,7 @@
 #include "core/weather.h"
 #include "core/world.h"
 #include "platform/mem.h"
+#include "platform/vid.h"
 #include "sim/game.h"
 #include "sim/ship.h"
 
@@ -66,6 +67,9 @@ void MakeTaskForce(int16_t side, int16_t tf, int16_t first) {
 // The battle, paused at its start, with the session running unheld at the
 // fastest level.
 void SetUpBattle(uint8_t fast) {
+  // The message bar draws once a pass; the screen is nowhere.
+  gVidTable.putBitmap = [](const Bitmap*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
+  gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
   WorldClear();
   MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
   gPathGridBlock = static_cast<int16_t*>(MemAlloc(kPathGridBytes));

@@ -5,7 +5,8 @@
 // The station routines and the pending simulation jobs are replaced here by
 // recording doubles (every routine of each replaced file, so that the
 // library's do-nothing file is never linked in): the order of their calls
-// is what the schedule and the switch promise.
+// is what the schedule and the switch promise. The message bar and the
+// customizer are their own modules and run as they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +16,7 @@
 
 #include "core/clock.h"
 #include "core/sight.h"
-#include "core/cust_pages.h"
 #include "core/keys.h"
-#include "core/msgbar.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/stn.h"
@@ -139,11 +138,6 @@ void AirUpdateGroups() { Note("AirUpdateGroups"); }
 void AirUpdateBases() { Note("AirUpdateBases"); }
 void AirFlakFire() { Note("AirFlakFire"); }
 
-void MsgBarClear() { Note("MsgBarClear"); }
-void MsgBarUpdate() { Note("MsgBarUpdate"); }
-uint16_t MsgBarSpace(uint16_t key) { return key; }
-void MsgBarMouse(const InputEvent*) { Note("MsgBarMouse"); }
-void CustRunDialog() { Note("CustRunDialog"); }
 
 namespace {
 
@@ -179,6 +173,9 @@ class SessionTest : public ::testing::Test {
     savedMusic_ = gMusicOn;
     savedSound_ = gSoundOn;
     HostBind(&host_.table);
+    // The message bar draws for real once a pass; the screen is nowhere.
+    gVidTable.putBitmap = [](const Bitmap*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
+    gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
     gVidTable.setColour = [](int32_t index, const uint8_t*) {
       if (index == 0) ++gBlackouts;
       return int32_t{0};
@@ -230,11 +227,15 @@ class SessionTest : public ::testing::Test {
 
 using Names = std::vector<std::string>;
 
+// A pass without a wait: only the polls of its own clock and queue reads
+// moved the clock, fewer than the shortest wait.
+constexpr uint32_t kNoWait = 5;
+
 TEST_F(SessionTest, EachPhaseRunsItsShareOfTheSecond) {
-  // At level 0 every pass redraws; the event camera and the message bar
-  // come first, the countdowns after the phase work.
+  // At level 0 every pass redraws; the event camera comes first, the
+  // countdowns after the phase work.
   gTimeLevel = 0;
-  const Names head = {"MsgBarUpdate", "LookUpdateEventCamera", "ShellUpdateAll"};
+  const Names head = {"LookUpdateEventCamera", "ShellUpdateAll"};
   const Names tail = {"EnvTickEffects", "ShipTickWeaponTimers", "FbUpdate"};
   const Names work[kPassPhases] = {
       {"TorpRunAll", "AirFlyAircraft", "GunUpdateDirectors", "GunUpdateTurrets", "AirUpdateBases"},
@@ -312,12 +313,11 @@ TEST_F(SessionTest, FastModePassRunsTenGameSecondsWithoutTheShortJobs) {
   gPassPhase = 4;
   gTimeLevel = 0;
   const Names calls = Pass();
-  EXPECT_EQ(calls, (Names{"MsgBarUpdate", "LookUpdateEventCamera", "AirUpdateBases", "AirUpdateGroups",
+  EXPECT_EQ(calls, (Names{"LookUpdateEventCamera", "AirUpdateBases", "AirUpdateGroups",
                           "FbUpdate"}));
   EXPECT_EQ(gClock.second, 10);
   EXPECT_EQ(gPassPhase, 0);
-  // No wait: only the polls of the pass's own reads moved the clock.
-  EXPECT_LT(host_.cs - static_cast<uint32_t>(gPassStartCs), 3u);
+  EXPECT_LT(host_.cs - static_cast<uint32_t>(gPassStartCs), kNoWait);
 }
 
 TEST_F(SessionTest, FastModeRedrawsByTimeLevel) {
@@ -367,7 +367,7 @@ TEST_F(SessionTest, PassesWaitByTimeLevel) {
     if (waits[level] > 0) {
       EXPECT_EQ(took, uint32_t(waits[level]));
     } else {
-      EXPECT_LT(took, 3u);
+      EXPECT_LT(took, kNoWait);
     }
   }
 }
@@ -384,7 +384,7 @@ TEST_F(SessionTest, HeldPassesOnlyRedraw) {
   const struct {
     int8_t hold;
     int8_t station;
-  } cases[] = {{1, STATION_FLAG_BRIDGE}, {2, STATION_FLAG_BRIDGE}, {4, STATION_FLAG_BRIDGE},
+  } cases[] = {{1, STATION_FLAG_BRIDGE}, {4, STATION_FLAG_BRIDGE}, {1 | 2, STATION_FLAG_BRIDGE},
                {0, STATION_REVIEW}};
   for (const auto& c : cases) {
     for (int16_t level : {int16_t{0}, kTimeLevelMax}) {
@@ -395,16 +395,13 @@ TEST_F(SessionTest, HeldPassesOnlyRedraw) {
       gPassPhase = 3;
       const GameClock clock = gClock;
       const int32_t passes = gPassCount;
-      const Names update = {c.station == STATION_REVIEW ? "RevUpdate" : "FbUpdate"};
-      Names expected = {"MsgBarUpdate"};
-      expected.insert(expected.end(), update.begin(), update.end());
-      EXPECT_EQ(Pass(), expected);
+      EXPECT_EQ(Pass(), (Names{c.station == STATION_REVIEW ? "RevUpdate" : "FbUpdate"}));
       EXPECT_EQ(gPassPhase, 3);
       EXPECT_EQ(gPassCount, passes);
       EXPECT_EQ(std::memcmp(&clock, &gClock, sizeof clock), 0);
       const uint32_t took = host_.cs - static_cast<uint32_t>(gPassStartCs);
       if (level == kTimeLevelMax) {
-        EXPECT_LT(took, 3u);
+        EXPECT_LT(took, kNoWait);
       } else {
         EXPECT_EQ(took, 16u);
       }
@@ -429,19 +426,19 @@ TEST_F(SessionTest, ARequestLeavesTheOldStationAndEntersTheNew) {
   gCurrentShip = 0;
   gHoldFlags = 1;
   gStationRequested = STATION_TORPEDO;
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "FbLeave", "TstEnter", "TstUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"FbLeave", "TstEnter", "TstUpdate"}));
   EXPECT_EQ(gStationCurrent, STATION_TORPEDO);
   EXPECT_EQ(gBlackouts, 1);  // a station was shown: the palette goes black first
 
   // -1 as the shown station: the requested one is left and entered afresh.
   gStationCurrent = -1;
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "TstLeave", "TstEnter", "TstUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"TstLeave", "TstEnter", "TstUpdate"}));
   EXPECT_EQ(gStationCurrent, STATION_TORPEDO);
   EXPECT_EQ(gBlackouts, 1);  // nothing counted as shown
 
   // The three gun stations share one set of routines.
   gStationRequested = STATION_SEC_GUNS;
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "TstLeave", "GstEnter", "GstUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"TstLeave", "GstEnter", "GstUpdate"}));
 }
 
 TEST_F(SessionTest, ModalStationsReturnToTheStationShown) {
@@ -450,12 +447,14 @@ TEST_F(SessionTest, ModalStationsReturnToTheStationShown) {
   const struct {
     int8_t modal;
     const char* dialog;
-  } cases[] = {{STATION_CUSTOMIZER, "CustRunDialog"}, {STATION_SUB_OPS, "SubRunOpsDialog"}};
+  } cases[] = {{STATION_CUSTOMIZER, nullptr}, {STATION_SUB_OPS, "SubRunOpsDialog"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.dialog);
+    SCOPED_TRACE(int(c.modal));
     gStationRequested = gStationCurrent = STATION_SHIP_BRIDGE;
     gStationRequested = c.modal;
-    EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "BrgLeave", c.dialog, "BrgEnter", "BrgUpdate"}));
+    Names expected = {"BrgLeave", "BrgEnter", "BrgUpdate"};
+    if (c.dialog != nullptr) expected.insert(expected.begin() + 1, c.dialog);
+    EXPECT_EQ(Pass(), expected);
     EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);
     EXPECT_EQ(gStationCurrent, STATION_SHIP_BRIDGE);
   }
@@ -468,21 +467,21 @@ TEST_F(SessionTest, ShipStationsWithoutAShipFallBackToTheFlagBridge) {
     SCOPED_TRACE(int(station));
     gStationRequested = station;
     gStationCurrent = STATION_BRIEF_SHIPS;
-    EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "BriefShipsLeave", "FbEnter", "FbUpdate"}));
+    EXPECT_EQ(Pass(), (Names{"BriefShipsLeave", "FbEnter", "FbUpdate"}));
     EXPECT_EQ(gStationCurrent, STATION_FLAG_BRIDGE);
   }
   // Air operations and the briefings need no current ship.
   gStationRequested = STATION_AIR_OPS;
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "FbLeave", "AopEnter", "AopUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"FbLeave", "AopEnter", "AopUpdate"}));
 }
 
 TEST_F(SessionTest, ALostShipTurnsTheShownStationIntoTheFlagBridgeNextPass) {
   gHoldFlags = 1;
   gStationRequested = gStationCurrent = STATION_SHIP_BRIDGE;
   // This pass still updates the bridge; the request now names the flag bridge.
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "BrgUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"BrgUpdate"}));
   EXPECT_EQ(gStationRequested, STATION_FLAG_BRIDGE);
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "BrgLeave", "FbEnter", "FbUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"BrgLeave", "FbEnter", "FbUpdate"}));
 }
 
 InputEvent KeyEvent(int16_t word) {
@@ -507,12 +506,12 @@ TEST_F(SessionTest, ThePassDrainsTheQueueToTheShownStation) {
   InputEvent click{};
   click.kind = INP_EV_LEFT_DOWN;
   InpPostEvent(&click);
-  EXPECT_EQ(Pass(), (Names{"MsgBarMouse", "FbHandleMouse", "MsgBarUpdate", "FbUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"FbHandleMouse", "FbUpdate"}));
 
   // A right-button release opens the menu bar: the station does not see it.
   click.kind = INP_EV_RIGHT_UP;
   InpPostEvent(&click);
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "FbUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"FbUpdate"}));
   int32_t count = 0, overflow = 0;
   InpGetQueueStats(&count, &overflow);
   EXPECT_EQ(count, 0);
@@ -527,7 +526,7 @@ TEST_F(SessionTest, InputIsDroppedWhileAStationChangeIsPending) {
   InputEvent click{};
   click.kind = INP_EV_LEFT_DOWN;
   InpPostEvent(&click);
-  EXPECT_EQ(Pass(), (Names{"MsgBarUpdate", "FbLeave", "BrgEnter", "BrgUpdate"}));
+  EXPECT_EQ(Pass(), (Names{"FbLeave", "BrgEnter", "BrgUpdate"}));
   int32_t count = 0, overflow = 0;
   InpGetQueueStats(&count, &overflow);
   EXPECT_EQ(count, 0);
@@ -550,9 +549,8 @@ TEST_F(SessionTest, ASessionStartsPausedAndEndsThroughTheReview) {
   EXPECT_EQ(gHoldFlags, 1);
   EXPECT_EQ(std::memcmp(&clock, &gClock, sizeof clock), 0);  // paused: no game time passed
   EXPECT_EQ(Count("ShellUpdateAll"), 0);
-  EXPECT_EQ(Calls(), (Names{"MsgBarUpdate", "FbUpdate", "MsgBarUpdate", "FbUpdate", "MsgBarUpdate",
-                            "FbUpdate", "FbLeave", "RevEnter", "MsgBarUpdate", "RevUpdate",
-                            "MsgBarUpdate", "RevUpdate", "RevLeave"}));
+  EXPECT_EQ(Calls(), (Names{"FbUpdate", "FbUpdate", "FbUpdate", "FbLeave", "RevEnter", "RevUpdate",
+                            "RevUpdate", "RevLeave"}));
   EXPECT_EQ(gShips[0].status, SHIPSTATUS_SUNK);
   EXPECT_EQ(gShips[1].status, SHIPSTATUS_ACTIVE);
   EXPECT_EQ(gStationCurrent, STATION_REVIEW);
@@ -597,7 +595,7 @@ TEST_F(SessionTest, ANewBattleStartsWithAFreshSessionState) {
   EXPECT_EQ(gQuietPasses[0], 20);
   EXPECT_EQ(gQuietPasses[1], 20);
   EXPECT_EQ(std::count(gActivityFlags, gActivityFlags + kActivityKinds, 0), kActivityKinds);
-  EXPECT_EQ(Calls(), (Names{"MsgBarClear", "MapCentreOnSelection", "BrgEnter", "AirUpdateBases"}));
+  EXPECT_EQ(Calls(), (Names{"MapCentreOnSelection", "BrgEnter", "AirUpdateBases"}));
   EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);
 }
 
