@@ -1,17 +1,13 @@
-// Session state that the simulation passes read: the pass phase, the hold
-// switches, the game options, the per-ship automation switches,
-// the station requests and the size classes of sighting.
+// Session state that the simulation passes read beyond the session loop's
+// own (core/session.h): the game options, the per-ship automation switches
+// and the size classes of sighting. The session loop's pass phase, hold
+// flags and station requests are defined with these in pending_sim.cpp.
 #pragma once
 
 #include <cstdint>
 
+#include "core/session.h"
 #include "core/world.h"
-#include "sim/sim_jobs.h"  // gFastMode
-
-extern int32_t gPassPhase;  // 0..5 within the game second
-extern int8_t gHoldFlags;   // bit 0 pause, bit 1 message pause, bit 2 map entry
-extern int8_t gStationRequested;
-extern int8_t gStationCurrent;  // -1: enter the requested station afresh
 
 // The OPTIONS switches, each 0 off or 1 on.
 struct GameOptions {
