@@ -1,0 +1,15 @@
+// Saved games: the name of the current save and the reader of a saved game.
+#pragma once
+
+#include <cstdint>
+
+// The current save and scenario name: the path of the last saved or loaded
+// game, "SAVE\UNTITLED.SAV" once a scenario was picked, "UNNAMED" at start.
+// The SAVE GAME dialog offers its name part first. Long enough for a path
+// "SAVE\" + 8.3 name, with room to spare.
+inline constexpr int32_t kSaveFileNameBytes = 64;
+inline char gSaveFileName[kSaveFileNameBytes] = "UNNAMED";
+
+// Reads the saved game named in gScratchText into memory. 0 when it was
+// read; -3 when it could not be opened (nothing changed).
+int32_t SaveLoadGame();
