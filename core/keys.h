@@ -1,6 +1,7 @@
 // The input pump of the session pass: every queued event becomes a hot key,
 // the opening of the menu bar, or a call of the shown station's key or mouse
-// handler.
+// handler. Key codes are 16 bits: the event's character when that is not 0,
+// else 0x100 plus the scan code (Esc 0x1B, F1 0x13B, Alt+Q 0x110).
 #pragma once
 
 #include <cstdint>
@@ -13,13 +14,30 @@ void KeyPumpEvents();
 void KeyDispatch();
 // Takes the oldest event when it is a mouse event and routes it.
 void KeyMouseDispatch();
-// The key code of a key event: its character when that is not 0, else
-// 0x100 plus the scan code.
+// The key code of a key event.
 uint16_t KeyCode(const InputEvent& event);
 
-// The global hot keys: 0 for a consumed key, else the code to pass on.
+// One global hot key: its code, its action, and whether the station's key
+// handler still receives the code afterwards.
+struct HotKey {
+  uint16_t code;
+  void (*action)();
+  bool passOn;
+};
+inline constexpr int32_t kHotKeyCount = 40;
+extern const HotKey gHotKeys[kHotKeyCount];
+
+// Runs the hot key of the code: 0 for a consumed key, else the code to pass
+// on (also for a code that is no hot key). Off while a map-entry prompt runs.
 uint16_t KeyHotKeys(uint16_t key);
 // Runs the menu bar, then posts the releases and the pointer move it owes.
 void KeyMenuBar();
-// 1 while a map point-entry prompt runs: hot keys and the menu bar are off.
+// The time level one step down (floor 0) or up (ceiling 3).
+void KeyTimeSlower();
+void KeyTimeFaster();
+// The effect volume plus step, kept within 0..127.
+void KeyVolumeStep(int32_t step);
+
+// 1 while a map point-entry prompt runs: hot keys and the menu bar are off,
+// and every key and right-button release goes to the station.
 extern int32_t gMapEntryActive;

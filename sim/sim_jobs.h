@@ -1,9 +1,8 @@
 // What the game clock, the scenario loader and the event messages call in
 // modules that are not built yet: the sighting pass, the end and fast-mode
-// tests, the air and port jobs. Each keeps the
-// name its module will give it; until that module lands,
-// sim_jobs_pending.cpp holds bodies that do nothing, and each is removed
-// from there as its module brings it.
+// tests, the air and port jobs. Each keeps the name its module will give
+// it; until that module lands, sim_jobs_pending.cpp holds bodies that do
+// nothing, and each is removed from there as its module brings it.
 #pragma once
 
 #include <cstdint>

@@ -52,6 +52,11 @@ class UnitSelTest : public ::testing::Test {
     gStationCurrent = STATION_FLAG_BRIDGE;
     gSessionState = SESSION_PLAYING;
   }
+  void TearDown() override {
+    WorldClear();
+    gStationRequested = gStationCurrent = STATION_FLAG_BRIDGE;
+    gSessionState = SESSION_PLAYING;
+  }
 
   static std::vector<int16_t> Used(const int16_t* list, int32_t size) {
     std::vector<int16_t> out;
