@@ -23,8 +23,9 @@ int32_t CustLoadFile();
 // The file parts of the two. The name is the player's (at most 8 characters,
 // confined to "SAVE\").
 // Writes the live values through a temporary file that replaces the old one
-// only when every byte was written; 1 done, 0 when the file could not be
-// created or a write failed (gFileWriteError is then set, the old file stays).
+// only when every byte was written: 1 done; 0 when the file could not be
+// created; -1 when a write failed (gFileWriteError is then set, and the old
+// file stays).
 int32_t CustWriteFile(const char* name);
 // Reads the pairs back; a short file replaces only the whole pairs it holds,
 // and values are taken as they stand. 0 done, -3 when it cannot be opened.

@@ -42,7 +42,7 @@ int32_t CustWriteFile(const char* name) {
   const int16_t handle = FileCreateSafe(dos, kPlayerName);
   if (handle == 0) return 0;
   for (int32_t n = 0; n < CUST_COUNT; ++n) FileWrite(handle, gCustomizer[n], kPairBytes);
-  return FileCommit(handle) != 0 ? 1 : 0;
+  return FileCommit(handle) != 0 ? 1 : -1;
 }
 
 int32_t CustReadFile(const char* name) {
