@@ -2,7 +2,10 @@
 
 #include "platform/fatal.h"
 #include "platform/host/host.h"
+#include "platform/inp.h"
 #include "platform/mem.h"
+#include "platform/vid.h"
+#include "sound/qim.h"
 
 static_assert(FATAL_MEMORY == MEM_FATAL_CODE, "the arena's exhaustion code is the game's MEMORY reason");
 
@@ -14,9 +17,17 @@ constexpr const char* kFatalTexts[] = {
 };
 constexpr int32_t kFatalTextCount = static_cast<int32_t>(sizeof(kFatalTexts) / sizeof(kFatalTexts[0]));
 
+constexpr const char* kCreditLines[GAME_CREDIT_LINES] = {"Halverin 2026", GAME_DEVELOPER, GAME_TITLE,
+                                                         GAME_VERSION};
+
 void FatalRoutine(int32_t code) { GameFatalExit(code); }
 
 }  // namespace
+
+const char* GameCreditLine(int32_t line) {
+  if (line < 0 || line >= GAME_CREDIT_LINES) return nullptr;
+  return kCreditLines[line];
+}
 
 const char* GameFatalText(int32_t code) {
   if (code < 0 || code >= kFatalTextCount) return nullptr;
@@ -24,6 +35,16 @@ const char* GameFatalText(int32_t code) {
 }
 
 void GameFatalExit(int32_t code) {
+  InpSetFlags(0);
+  InpMouseReset();
+  // An end before the driver was bound has no mode to leave.
+  if (gVidTable.leaveMode != nullptr) gVidTable.leaveMode();
+  QimStopMusic(QIM_MUSIC_CD);
+  QimShutdown();
+  for (const char* line : kCreditLines) {
+    HostConsoleWrite(line);
+    HostConsoleWrite("\r\n");
+  }
   const char* text = GameFatalText(code);
   if (text != nullptr) HostConsoleWrite(text);
   HostConsoleWrite("\r\n");

@@ -16,12 +16,24 @@ enum FatalCode : int32_t {
   FATAL_GUI = 8,
 };
 
+// The names the credit lines and the CREDITS dialog show.
+inline constexpr const char* GAME_PUBLISHER = "Halverin";
+inline constexpr const char* GAME_DEVELOPER = "Brellwick";
+inline constexpr const char* GAME_TITLE = "Corvane";
+inline constexpr const char* GAME_VERSION = "Version 1.0";
+
+// The four credit lines printed on the way out, in order: the publisher with
+// the year of release, the developer, the title and the version.
+inline constexpr int32_t GAME_CREDIT_LINES = 4;
+const char* GameCreditLine(int32_t line);
+
 // The text printed for a reason code; nullptr for FATAL_GUI and any code
 // outside the table, which print an empty line.
 const char* GameFatalText(int32_t code);
 
-// Prints the reason's text and a line end on the console and ends the
-// process with status 0, whatever the code.
+// Takes the machine back to text mode, shuts sound down, prints the credit
+// lines and the reason's text and ends the process with status 0, whatever
+// the code.
 [[noreturn]] void GameFatalExit(int32_t code);
 
 // Makes GameFatalExit the platform's exit routine, so that failures inside
