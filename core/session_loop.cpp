@@ -6,7 +6,6 @@
 #include "core/msgbar.h"
 #include "core/rand.h"
 #include "core/session.h"
-#include "core/sight.h"
 #include "core/snd.h"
 #include "core/stn.h"
 #include "core/shipinit.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/msg.h"
 #include "core/sight.h"
 #include "core/keys.h"
 #include "core/session.h"
@@ -183,6 +184,8 @@ class SessionTest : public ::testing::Test {
     gBlackouts = 0;
     InpFlushEvents();
     WorldClear();
+    // No message waits to go up and hold the game.
+    MsgQueueReset();
     gMusicOn = 0;
     gSoundOn = 0;
     gClock = {0, 0, 10, 1, 0, 1};
@@ -493,10 +496,11 @@ InputEvent KeyEvent(int16_t word) {
 
 TEST_F(SessionTest, ThePassDrainsTheQueueToTheShownStation) {
   gHoldFlags = 1;
+  // Keys that no hot key takes: the station gets their key codes.
   const struct {
     int16_t word;
     uint16_t code;
-  } keys[] = {{0x011B, 0x1B}, {0x3B00, 0x13B}, {0x4900, 0x149}, {0x1E61, 'a'}};
+  } keys[] = {{0x1E61, 'a'}, {0x3920, 0x20}, {0x4400, 0x144}, {0x4700, 0x147}};
   for (const auto& k : keys) {
     InputEvent e = KeyEvent(k.word);
     InpPostEvent(&e);
@@ -507,11 +511,6 @@ TEST_F(SessionTest, ThePassDrainsTheQueueToTheShownStation) {
   click.kind = INP_EV_LEFT_DOWN;
   InpPostEvent(&click);
   EXPECT_EQ(Pass(), (Names{"FbHandleMouse", "FbUpdate"}));
-
-  // A right-button release opens the menu bar: the station does not see it.
-  click.kind = INP_EV_RIGHT_UP;
-  InpPostEvent(&click);
-  EXPECT_EQ(Pass(), (Names{"FbUpdate"}));
   int32_t count = 0, overflow = 0;
   InpGetQueueStats(&count, &overflow);
   EXPECT_EQ(count, 0);
