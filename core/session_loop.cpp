@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/keys.h"
 #include "core/msgbar.h"
+#include "core/msgbar_parts.h"
 #include "core/rand.h"
 #include "core/session.h"
 #include "core/snd.h"
@@ -14,6 +15,7 @@
 #include "core/weather.h"
 #include "core/world.h"
 #include "platform/hot.h"
+#include "platform/host/host.h"
 #include "platform/mem.h"
 #include "sim/air_pass.h"
 #include "sim/gun.h"
@@ -158,6 +160,8 @@ int32_t SessionPassWaitCs(int16_t level) {
 }
 
 void SessionWaitSince(uint32_t start, int32_t cs) {
+  // Without a host the clock stands still and the wait would never end.
+  if (gHost == nullptr) return;
   while (ClockElapsed(start) < static_cast<uint32_t>(cs)) {
   }
 }
@@ -204,6 +208,8 @@ void SessionReviewPass() {
 
 void SessionRun() {
   QimStopMusic(QIM_MUSIC_CD);
+  // No unit the bar could still show: its unit name is drawn afresh.
+  gMsgBarCache.unit = -2;
   // Every session starts paused.
   gHoldFlags = 1;
   SessionBattleMusic();

@@ -106,13 +106,23 @@ void SetUpBattle(uint8_t fast) {
   gPassPhase = 0;
 }
 
+// Passes between fresh starts of the battle: few enough that no ship in
+// fast mode reaches the edge of the area, which would hold the game.
+constexpr int64_t kPassesPerBattle = 600;
+
 void RunPasses(benchmark::State& state, uint8_t fast) {
   SetUpBattle(fast);
+  int64_t passes = 0;
   for (auto _ : state) {
+    if (++passes % kPassesPerBattle == 0) {
+      state.PauseTiming();
+      SetUpBattle(fast);
+      state.ResumeTiming();
+    }
     SessionPass();
-    // A pass that ended the game or switched fast mode off would measure
-    // something else.
-    if (gSessionState != SESSION_PLAYING || gFastMode != fast) {
+    // A pass that held or ended the game or switched fast mode off would
+    // measure something else.
+    if (gHoldFlags != 0 || gSessionState != SESSION_PLAYING || gFastMode != fast) {
       state.SkipWithError("the battle did not keep running");
       break;
     }
