@@ -59,4 +59,17 @@ void CheckManifest(const std::string& manifest, const std::vector<ArtEntry>& art
 // manifest is checked when its path is not empty.
 Report CheckGameFolder(const std::string& gameDir, const std::string& manifestPath);
 
+// The theatre map files (land map, path grid, display map) as the loaders
+// would take them or refuse them, by file and row.
+void CheckLandMap(const std::string& name, const Bytes& file, Report& report);
+void CheckPathGrid(const std::string& name, const Bytes& file, Report& report);
+void CheckDisplayMap(const std::string& name, const Bytes& file, Report& report);
+
+// The four map sets of a game folder (DATA/MP*.MPP, PL*.MPL, DM*.MPD); when
+// they load, the built-in theatre tables on them: bases on or beside the sea
+// and reachable over the path grid, routes and patrol boxes clear of land,
+// operation areas on the map. Takes a new arena and the theatre map globals,
+// and enters the game folder while it loads.
+void CheckMaps(const std::string& gameDir, Report& report);
+
 }  // namespace datacheck
