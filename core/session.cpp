@@ -2,8 +2,10 @@
 
 #include "platform/inp.h"
 
-// gStationRequested, gStationCurrent, gHoldFlags and gPassPhase are defined
-// with the simulation's session state in sim/pending_sim.cpp.
+int8_t gStationRequested;
+int8_t gStationCurrent;
+int8_t gHoldFlags;
+int32_t gPassPhase;
 int8_t gSessionState;
 uint8_t gFastMode;
 int16_t gTimeLevel;

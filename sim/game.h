@@ -1,7 +1,6 @@
 // Session state that the simulation passes read beyond the session loop's
 // own (core/session.h): the game options, the per-ship automation switches
-// and the size classes of sighting. The session loop's pass phase, hold
-// flags and station requests are defined with these in pending_sim.cpp.
+// and the size classes of sighting.
 #pragma once
 
 #include <cstdint>

@@ -1,23 +1,12 @@
 // Bodies that do nothing for the calls of the ship and task-force passes
-// whose modules are not built yet, and the session state those modules will
-// own. No stand-in logic: each goes when its module brings the real one.
+// whose modules are not built yet. No stand-in logic: each goes when its
+// module brings the real one.
 #include "sim/ai.h"
 #include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/game.h"
 #include "sim/tf.h"
 #include "sim/ui.h"
-
-// Session loop.
-int32_t gPassPhase;
-int8_t gHoldFlags;
-int8_t gStationRequested;
-int8_t gStationCurrent;
-GameOptions gGameOptions = {0, 1, 0, 0};
-uint8_t gShipAutoFlags[kMaxShips][5];
-
-// Sighting and visibility: BB 0, CA 1, CL 1, CL2 1, DD 2, CV 0, TR 1, CS 1.
-const int8_t gTypeSizeClass[kShipTypeCount] = {0, 1, 1, 1, 2, 0, 1, 1};
 
 // Damage model.
 void DmgFloodingStep(int16_t) {}
