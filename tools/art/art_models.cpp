@@ -1,0 +1,259 @@
+// Placeholders of the model files the databases load: one generic ship in
+// its seven aspects for every model number, the outside view's and the ship
+// band's sprites, one generic aircraft for every aircraft model, the gun
+// mounts of every gun group, and empty ship-band layouts. Each has every
+// entry the screens index, in the formats the loaders check.
+#include <algorithm>
+#include <cmath>
+
+#include "core/db.h"
+#include "tools/art/art.h"
+
+namespace {
+
+using namespace pal;
+
+constexpr double kPi = 3.14159265358979323846;
+// A class index entry names its model in one byte.
+constexpr int32_t kShipModels = 256;
+constexpr int32_t kShipFrames = 7;
+// The aircraft models that the type tables name (0 .. 37), five frames each.
+constexpr int32_t kAirModels = 38;
+constexpr int32_t kAirFrames = 5;
+constexpr int32_t kGunGroups = 14;
+
+constexpr int32_t kBroadside = 240, kShipHeight = 62, kWaterline = 60;
+constexpr double kDeck = 0.045;                                // ArtShip's freeboard, of the length
+constexpr double kTurrets[] = {0.74, 0.64, 0.22, 0.32};      // main mounts along the hull
+constexpr double kTurretHeight[] = {0.059, 0.079, 0.059, 0.079};  // gun line above the waterline
+
+int32_t FrameWidth(int32_t f) {
+  return std::max(30, static_cast<int32_t>(std::lround(kBroadside * std::sin(f * kPi / 12.0))));
+}
+
+void Put16(std::vector<uint8_t>* out, int32_t v) {
+  out->push_back(static_cast<uint8_t>(v));
+  out->push_back(static_cast<uint8_t>(v >> 8));
+}
+
+int32_t AddDot(BankBuilder& bank) {
+  Canvas c(1, 1, kDarkGrey);
+  return bank.Add(c, 0, 0);
+}
+
+// The broadside squeezed to `width` columns (nearest column), as the ship
+// looks from further ahead.
+void Squeeze(const Canvas& from, Canvas& to) {
+  for (int32_t y = 0; y < to.height; ++y)
+    for (int32_t x = 0; x < to.width; ++x) {
+      const int32_t sx = x * from.width / to.width;
+      to.pixels[static_cast<size_t>(y) * to.width + x] = from.pixels[static_cast<size_t>(y) * from.width + sx];
+    }
+}
+
+bool WriteShips(const std::string& dir) {
+  Canvas broadside(kBroadside + 4, kShipHeight, kKey);
+  ArtShip(broadside, ShipKind::BATTLESHIP, 0, kWaterline, kBroadside, kShip + 10);
+  // The hull below the deck line a shade darker than the upperworks.
+  const int32_t deckRow = kWaterline - static_cast<int32_t>(kDeck * kBroadside);
+  for (int32_t y = deckRow; y < kShipHeight; ++y)
+    for (int32_t x = 0; x < broadside.width; ++x) {
+      uint8_t& p = broadside.pixels[static_cast<size_t>(y) * broadside.width + x];
+      if (p != kKey) p = kShip + 6;
+    }
+  BankBuilder bank;
+  for (int32_t f = 0; f < kShipFrames; ++f) {
+    Canvas frame(FrameWidth(f), kShipHeight, kKey);
+    Squeeze(broadside, frame);
+    bank.Add(frame, 0, 0);
+  }
+  for (int32_t m = 1; m < kShipModels; ++m)
+    for (int32_t f = 0; f < kShipFrames; ++f) bank.Repeat(f);
+  const std::vector<uint8_t> shapes = bank.Build();
+
+  // Frame data: the main mounts where the turrets are, no secondary mounts,
+  // A at the bow on the upper hull and B a third of the way along.
+  std::vector<uint8_t> frames;
+  for (int32_t m = 0; m < kShipModels; ++m)
+    for (int32_t f = 0; f < kShipFrames; ++f) {
+      const size_t start = frames.size();
+      const int32_t w = FrameWidth(f);
+      for (int32_t s = 0; s < 6; ++s) {
+        const bool used = s < 4;
+        Put16(&frames, used ? static_cast<int32_t>(kTurrets[s] * (w - 1)) : -1);
+        Put16(&frames, used ? kWaterline - static_cast<int32_t>(kTurretHeight[s] * kBroadside) : -1);
+      }
+      for (int32_t s = 0; s < 6; ++s) {
+        Put16(&frames, -1);
+        Put16(&frames, -1);
+      }
+      Put16(&frames, w - 1);
+      Put16(&frames, kWaterline - 6);
+      Put16(&frames, w / 3);
+      Put16(&frames, kWaterline - 6);
+      if (frames.size() - start != static_cast<size_t>(kShipFrameModelBytes / kShipFrames)) return false;
+    }
+  return !shapes.empty() && ArtWriteFile(dir + "/3dships.shp", shapes) && ArtWriteFile(dir + "/3dships.dat", frames);
+}
+
+// A burst growing and cooling over `count` frames.
+void AddFlashes(BankBuilder& bank, int32_t count, int32_t maxRadius) {
+  for (int32_t k = 0; k < count; ++k) {
+    const double t = count > 1 ? static_cast<double>(k) / (count - 1) : 0.0;
+    const int32_t r = 1 + static_cast<int32_t>(std::lround(maxRadius * std::sqrt(t)));
+    Canvas c(2 * maxRadius + 3, 2 * maxRadius + 3, kKey);
+    const int32_t m = maxRadius + 1;
+    const int32_t hot = kFire + 15 - static_cast<int32_t>(t * 12);
+    ArtDisc(c, m, m, r, r, t > 0.6 ? kSmoke + 3 : kFire + 4);
+    if (r > 2) ArtDisc(c, m, m, r * 2 / 3, r * 2 / 3, hot);
+    bank.Add(c, m, m);
+  }
+}
+
+// Flames standing on their drawing point (bottom centre), flickering.
+void AddFires(BankBuilder& bank, int32_t count, int32_t width, int32_t height) {
+  for (int32_t k = 0; k < count; ++k) {
+    Canvas c(width, height, kKey);
+    const int32_t m = width / 2;
+    const int32_t h1 = height - 1 - (k * 5 % 7), h2 = height * 2 / 3 - (k * 3 % 5);
+    ArtPolygon(c, {0, height - 1, m, height - 1 - h1, width - 1, height - 1}, kFire + 5);
+    ArtPolygon(c, {m / 2, height - 1, m + (k % 3) - 1, height - 1 - h2, width - 1 - m / 2, height - 1}, kFire + 11);
+    ArtPolygon(c, {m - 2, height - 1, m, height - 1 - h2 / 2, m + 2, height - 1}, kFire + 15);
+    bank.Add(c, m, height - 1);
+  }
+}
+
+// A water column rising and falling over `count` frames, standing on its
+// drawing point.
+void AddColumns(BankBuilder& bank, int32_t count, int32_t width, int32_t height) {
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t h = 2 + static_cast<int32_t>(height * std::sin(kPi * k / (count - 1)));
+    Canvas c(width, height + 3, kKey);
+    const int32_t base = height + 2, m = width / 2;
+    ArtPolygon(c, {0, base, m - 1, base - h, m + 1, base - h, width - 1, base}, kFoam + 4);
+    ArtPolygon(c, {m - 1, base, m, base - h + 1, m + 1, base}, kFoam + 7);
+    bank.Add(c, m, base);
+  }
+}
+
+// Foam at the bow: a wedge, seen from the side or head-on.
+void AddBowWaves(BankBuilder& bank, int32_t count, bool headOn, int32_t width, int32_t height) {
+  for (int32_t k = 0; k < count; ++k) {
+    Canvas c(width, height, kKey);
+    const int32_t lift = k % 3;
+    if (headOn) ArtPolygon(c, {0, height - 1, width / 2, lift, width - 1, height - 1}, kFoam + 5);
+    else ArtPolygon(c, {0, lift, width - 1, height - 1, 0, height - 1}, kFoam + 5);
+    ArtLine(c, 0, height - 1, width - 1, height - 1, kFoam + 7);
+    bank.Add(c, 0, 0);
+  }
+}
+
+bool WriteOutsideSprites(const std::string& dir) {
+  BankBuilder bank;
+  for (int32_t i = 0; i < 20; ++i) AddDot(bank);  // 0..19 not used
+  AddFlashes(bank, 19, 14);                        // 20..38 hit flashes
+  AddDot(bank);                                    // 39
+  AddFires(bank, 20, 24, 32);                      // 40..59 fire
+  AddFlashes(bank, 20, 10);                        // 60..79 muzzle flashes
+  AddColumns(bank, 31, 14, 64);                    // 80..110 splashes and torpedo columns
+  {
+    Canvas c(240, 24, kKey);  // 111 land on the horizon
+    ArtPolygon(c, {0, 23, 40, 6, 90, 12, 90, 23}, kSmoke + 2);
+    ArtPolygon(c, {80, 23, 130, 2, 200, 10, 239, 23}, kSmoke + 1);
+    bank.Add(c, 120, 23);
+  }
+  AddBowWaves(bank, 3, false, 30, 10);  // 112..114 from the side
+  AddBowWaves(bank, 3, true, 30, 8);    // 115..117 head-on
+  {
+    Canvas c(40, 24, kKey);  // 118 smoke
+    ArtDisc(c, 14, 14, 13, 9, kSmoke + 3);
+    ArtDisc(c, 25, 11, 13, 10, kSmoke + 4);
+    bank.Add(c, 20, 23);
+  }
+  const std::vector<uint8_t> image = bank.Build();
+  return !image.empty() && ArtWriteFile(dir + "/3dsprite.shp", image);
+}
+
+// Splash rings on the map, frames 1..19 growing.
+void AddRings(BankBuilder& bank, int32_t count) {
+  for (int32_t k = 1; k <= count; ++k) {
+    const int32_t r = 2 + k;
+    Canvas c(2 * r + 3, 2 * r + 3, kKey);
+    GfxDrawEllipse(&c.view, r + 1, r + 1, r, r, kFoam + 7);
+    if (k < count / 2) ArtDisc(c, r + 1, r + 1, r / 2, r / 2, kFoam + 5);
+    bank.Add(c, r + 1, r + 1);
+  }
+}
+
+bool WriteBandSprites(const std::string& dir) {
+  BankBuilder bank;
+  AddFlashes(bank, 10, 7);                  // 0..9 hit flashes
+  for (int32_t i = 0; i < 3; ++i) AddDot(bank);  // 10..12
+  AddFires(bank, 8, 16, 20);                // 13..20 fire
+  AddDot(bank);                             // 21: splash frame 0 is never drawn
+  AddRings(bank, 19);                       // 22..40: map splashes, 21 + frame 1..19
+  AddBowWaves(bank, 20, false, 20, 12);     // 41..60 bow wave
+  const std::vector<uint8_t> image = bank.Build();
+  return !image.empty() && bank.Count() == 61 && ArtWriteFile(dir + "/2dsprite.shp", image);
+}
+
+// One aircraft seen from ahead (frame 0) round to the side (frame 4).
+bool WriteAircraft(const std::string& dir) {
+  BankBuilder bank;
+  for (int32_t f = 0; f < kAirFrames; ++f) {
+    Canvas c(44, 16, kKey);
+    const double side = static_cast<double>(f) / (kAirFrames - 1);
+    const int32_t span = static_cast<int32_t>(40 * (1.0 - side) + 8 * side);
+    const int32_t body = static_cast<int32_t>(4 + 32 * side);
+    ArtRect(c, 22 - span / 2, 7, 22 + span / 2, 8, kShip + 4);     // wing
+    ArtDisc(c, 22, 8, body / 2, 3, kShip + 3);                       // fuselage
+    ArtRect(c, 22 - body / 2, 2, 22 - body / 2 + 2, 7, kShip + 3);   // fin
+    bank.Add(c, 22, 8);
+  }
+  for (int32_t m = 1; m < kAirModels; ++m)
+    for (int32_t f = 0; f < kAirFrames; ++f) bank.Repeat(f);
+  const std::vector<uint8_t> image = bank.Build();
+  return !image.empty() && ArtWriteFile(dir + "/3dair_4.shp", image);
+}
+
+// Gun mounts seen from above, barrels toward the bow (right), turned about
+// their centre: destroyed, at rest, two frames after a shot, and at rest.
+bool WriteGuns(const std::string& dir) {
+  BankBuilder bank;
+  for (int32_t g = 0; g < kGunGroups; ++g) {
+    const int32_t r = 3 + g % 7, barrel = r + 3 + g % 4;
+    const int32_t size = 2 * (r + barrel) + 9, m = size / 2;
+    for (int32_t k = 0; k < 4; ++k) {
+      Canvas c(size, size, kKey);
+      if (k == 0) {
+        ArtDisc(c, m, m, r, r - 1, kShip + 1);
+        ArtLine(c, m - r, m + 1, m + r, m - 2, kSmoke + 1);
+      } else {
+        ArtLine(c, m, m - 1, m + r + barrel, m - 1, kShip + 5);
+        ArtLine(c, m, m + 1, m + r + barrel, m + 1, kShip + 5);
+        ArtDisc(c, m, m, r, r, kShip + 8);
+        ArtDisc(c, m - 1, m - 1, r / 2, r / 2, kShip + 11);
+        if (k >= 2) ArtDisc(c, m + r + barrel + 2, m, k == 2 ? 4 : 2, k == 2 ? 3 : 2, kFire + 13);
+      }
+      bank.Add(c, m, m);
+    }
+    bank.Repeat(bank.Count() - 3);
+  }
+  const std::vector<uint8_t> image = bank.Build();
+  return !image.empty() && ArtWriteFile(dir + "/2dguns.shp", image);
+}
+
+// Every profile without mounts: the band then draws the silhouette alone.
+bool WriteProfiles(const std::string& dir) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(kProfileFileBytes), 0);
+  std::fill_n(bytes.begin(), kProfileCount * 96, 0xFF);
+  return ArtWriteFile(dir + "/2dships.dat", bytes);
+}
+
+}  // namespace
+
+bool ArtWriteModels(const std::string& gameDir) {
+  const std::string dir = gameDir + "/DATA";
+  return WriteShips(dir) && WriteOutsideSprites(dir) && WriteBandSprites(dir) && WriteAircraft(dir) &&
+         WriteGuns(dir) && WriteProfiles(dir);
+}

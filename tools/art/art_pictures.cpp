@@ -1,0 +1,186 @@
+// The full-screen pictures: the publisher's logo, the title, the four
+// wrapper pictures behind the menus, the credits, and the two station
+// pictures whose palettes start-up takes. Every one is 640 x 480 in the one
+// palette, so the GUI's colours and the map's range are the same in all.
+#include <cstdio>
+
+#include "core/fatal.h"
+#include "tools/art/art.h"
+#include "tools/art/art_scenes.h"
+
+namespace {
+
+constexpr int32_t kW = 640, kH = 480;
+
+struct Fonts {
+  ArtFont bold, medium, small;
+};
+
+void Logo(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtGradient(c, 0, 0, kW - 1, kH - 1, kNavy, kNavyCount, 0.05, 0.35);
+  ArtCompassRose(c, 320, 170, 90);
+  ArtTextCentred(c, f.bold, 320, 295, "HALVERIN", 6, kBrass + 13, kBlack);
+  ArtRect(c, 150, 382, 490, 383, kBrass + 8);
+  ArtTextCentred(c, f.medium, 320, 395, "PRESENTS", 2, kCream + 12, kBlack);
+}
+
+void Title(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtSeaAndSky(c, 300, 0.0, 1.0, 0.05, 11);
+  ArtClouds(c, 150, 270, kSky + 9, 5);
+  ArtDisc(c, 500, 220, 26, 26, kFire + 12);  // a low sun behind haze
+  ArtDisc(c, 500, 220, 20, 20, kFire + 14);
+  ArtShip(c, ShipKind::CRUISER, 470, 300, 120, kShip + 3);
+  ArtShip(c, ShipKind::DESTROYER, 30, 302, 80, kShip + 3);
+  ArtShip(c, ShipKind::BATTLESHIP, 80, 352, 460, kShip + 1);
+  ArtWake(c, 80, 352, 460, true);
+  ArtTextCentred(c, f.bold, 320, 28, "CORVANE", 8, kBrass + 14, kShip);
+  ArtTextCentred(c, f.medium, 320, 140, "NAVAL WARFARE IN EUROPEAN WATERS", 2, kCream + 14, kShip);
+  ArtTextCentred(c, f.medium, 320, 172, "1939 - 1945", 2, kCream + 14, kShip);
+}
+
+// Behind the main menu (its dialog stands at the top right).
+void Wrapper1(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtSeaAndSky(c, 330, 0.0, 0.45, 0.0, 21);
+  ArtDisc(c, 120, 90, 18, 18, kCream + 14);  // the moon
+  ArtShip(c, ShipKind::BATTLESHIP, 40, 360, 360, kShip);
+  ArtGunFlash(c, 40 + 360 * 83 / 100, 360 - 360 * 6 / 100, 14);
+  ArtGunFlash(c, 40 + 360 * 73 / 100, 360 - 360 * 8 / 100, 10);
+  ArtShip(c, ShipKind::CRUISER, 470, 332, 110, kShip + 2);
+  ArtDisc(c, 520, 322, 8, 4, kFire + 6);  // a hit on the far ship
+  ArtTextCentred(c, f.bold, 320, 420, "CORVANE", 3, kBrass + 12, kBlack);
+}
+
+// Behind the LOAD GAME dialog (top left): the plot on the chart table.
+void Wrapper2(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtGradient(c, 0, 0, kW - 1, kH - 1, kBrass, kBrassCount, 0.10, 0.30);  // the table
+  ArtRect(c, 254, 24, 626, 426, kBrass + 1);
+  ArtChart(c, 250, 20, 620, 420, 7);
+  ArtLine(c, 300, 360, 420, 250, kMapRoute);
+  ArtLine(c, 420, 250, 500, 230, kMapRoute);
+  ArtDisc(c, 300, 360, 3, 3, kMapOwn);
+  ArtDisc(c, 500, 230, 3, 3, kMapEnemy);
+  // The dividers, open between two marks.
+  ArtDisc(c, 520, 120, 5, 5, kBrass + 12);
+  for (int32_t d = 0; d < 2; ++d) {
+    ArtLine(c, 520 + d, 120, 450 + d, 330, kBrass + 14 - 4 * d);
+    ArtLine(c, 520 + d, 120, 560 + d, 340, kBrass + 14 - 4 * d);
+  }
+  ArtTextCentred(c, f.medium, 435, 440, "PLOT OF THE ENGAGEMENT", 1, kCream + 10, kBlack);
+}
+
+// Destroyers in line ahead at speed.
+void Wrapper3(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtSeaAndSky(c, 260, 0.2, 1.0, 0.15, 31);
+  ArtClouds(c, 40, 200, kSky + 11, 9);
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t length = 90 + i * 55, x = 560 - i * 150 - length, waterline = 272 + i * 48;
+    ArtShip(c, ShipKind::DESTROYER, x, waterline, length, kShip + 4 - i);
+    ArtWake(c, x, waterline, length, true);
+  }
+  ArtTextCentred(c, f.medium, 320, 450, "THE FLOTILLA", 2, kCream + 14, kShip);
+}
+
+// A carrier launching.
+void Wrapper4(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtSeaAndSky(c, 300, 0.1, 0.9, 0.1, 41);
+  ArtClouds(c, 60, 240, kSky + 10, 13);
+  ArtShip(c, ShipKind::CARRIER, 60, 360, 440, kShip + 2);
+  ArtWake(c, 60, 360, 440, true);
+  for (int32_t i = 0; i < 5; ++i) ArtAircraft(c, 380 + i * 45, 80 + (i % 2) * 40 + i * 12, 26, kShip + 1);
+  ArtTextCentred(c, f.medium, 320, 450, "STRIKE FROM THE SEA", 2, kCream + 14, kShip);
+}
+
+void Credits(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtGradient(c, 0, 0, kW - 1, kH - 1, kNavy, kNavyCount, 0.0, 0.4);
+  ArtPlate(c, 90, 50, 550, 430, true);
+  ArtWell(c, 110, 70, 530, 410, kNavy + 1);
+  ArtTextCentred(c, f.bold, 320, 86, "CORVANE", 4, kBrass + 14, kBlack);
+  const struct {
+    const char* text;
+    bool heading;
+  } lines[] = {{GAME_VERSION, false},
+               {"", false},
+               {"A GAME BY", true},
+               {GAME_DEVELOPER, false},
+               {"", false},
+               {"PUBLISHED BY", true},
+               {GAME_PUBLISHER, false},
+               {"", false},
+               {"PROGRAM, DATA SET AND ART", true},
+               {"THE CORVANE DEVELOPERS", false},
+               {"", false},
+               {"FONTS", true},
+               {"X.ORG MISC-FIXED, PUBLIC DOMAIN", false}};
+  int32_t y = 150;
+  for (const auto& line : lines) {
+    ArtTextCentred(c, f.medium, 320, y, line.text, 1, line.heading ? kBrass + 10 : kCream + 14, -1);
+    y += line.heading ? 16 : 20;
+  }
+}
+
+// The ship bridge: the sea through the bridge windows above, the consoles
+// below with a chart well.
+void Bridge(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtSeaAndSky(c, 120, 0.2, 1.0, 0.3, 51);
+  for (int32_t x = 0; x < kW; x += 160) ArtPlate(c, x, 0, x + 11, 200, false);  // window frames
+  ArtPlate(c, 0, 0, kW - 1, 14, true);
+  ArtPlate(c, 0, 196, kW - 1, kH - 1, true);
+  ArtWell(c, 16, 212, 340, 462, kSeaChart);
+  ArtChart(c, 16, 212, 340, 462, 3);
+  ArtWell(c, 360, 212, 624, 300, kNavy + 1);
+  ArtWell(c, 360, 316, 624, 462, kNavy + 1);
+  for (int32_t i = 0; i < 4; ++i) {
+    ArtDisc(c, 394 + i * 66, 390, 26, 26, kSteel + 3);
+    ArtDisc(c, 394 + i * 66, 390, 23, 23, kPaper + 5);
+  }
+  ArtText(c, f.small, 370, 220, "BRIDGE", 1, kCream + 12, -1);
+}
+
+// Air operations: chart well, deck-state and list wells on steel plates.
+void AirOps(Canvas& c, const Fonts& f) {
+  using namespace pal;
+  ArtPlate(c, 0, 0, kW - 1, kH - 1, true);
+  ArtWell(c, 12, 24, 420, 280, kSeaChart);
+  ArtChart(c, 12, 24, 420, 280, 17);
+  ArtWell(c, 436, 24, 628, 280, kNavy + 1);
+  ArtWell(c, 12, 296, 200, 376, kNavy + 2);
+  ArtWell(c, 216, 296, 628, 468, kNavy + 1);
+  ArtWell(c, 12, 392, 200, 468, kNavy + 1);
+  // The flight deck in plan, aircraft ranged aft.
+  ArtRect(c, 24, 318, 188, 354, kSteel + 10);
+  ArtLine(c, 24, 336, 188, 336, kCream + 10);
+  for (int32_t i = 0; i < 5; ++i) ArtAircraft(c, 44 + i * 18, 330, 14, kShip + 2);
+  ArtText(c, f.small, 444, 30, "AIR OPERATIONS", 1, kCream + 12, -1);
+}
+
+}  // namespace
+
+bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
+  Fonts fonts;
+  if (!ArtLoadFont(fontDir + "/8x13B.bdf", &fonts.bold) || !ArtLoadFont(fontDir + "/7x13B.bdf", &fonts.medium) ||
+      !ArtLoadFont(fontDir + "/6x10.bdf", &fonts.small)) {
+    std::fprintf(stderr, "art: cannot read the fonts in %s\n", fontDir.c_str());
+    return false;
+  }
+  const struct {
+    const char* file;
+    void (*draw)(Canvas&, const Fonts&);
+  } pictures[] = {{"QORLOGO1.PCX", Logo},   {"TITLE.PCX", Title},       {"WRAPPER1.PCX", Wrapper1},
+                  {"WRAPPER2.PCX", Wrapper2}, {"WRAPPER3.PCX", Wrapper3}, {"WRAPPER4.PCX", Wrapper4},
+                  {"CREDITS2.PCX", Credits}, {"BRDG0.PCX", Bridge},      {"AIROPS1.PCX", AirOps}};
+  const std::vector<uint8_t> palette = ArtPalette();
+  for (const auto& p : pictures) {
+    Canvas canvas(kW, kH, pal::kBlack);
+    p.draw(canvas, fonts);
+    if (!ArtWritePcx(gameDir + "/ART/" + p.file, canvas, palette)) return false;
+  }
+  return true;
+}

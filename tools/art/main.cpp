@@ -1,0 +1,24 @@
+// Draws the pictures and the shape banks and model placeholders that the
+// programs load at start-up, into a game folder:
+//
+//   art GAME_DIR FONT_DIR
+//
+// GAME_DIR gets ART/*.PCX and DATA/*.SHP, *.dat; FONT_DIR holds the BDF
+// faces the pictures' lettering is set in.
+#include <cstdio>
+#include <string>
+
+#include "tools/art/art.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: art GAME_DIR FONT_DIR\n");
+    return 1;
+  }
+  const std::string game = argv[1];
+  if (!ArtWritePictures(game, argv[2]) || !ArtWriteBanks(game) || !ArtWriteModels(game)) {
+    std::fprintf(stderr, "art: the art was not written\n");
+    return 1;
+  }
+  return 0;
+}
