@@ -4,6 +4,7 @@
 
 #include "core/menu_main.h"
 #include "core/snd.h"
+#include "core/startup.h"
 #include "core/world.h"
 #include "platform/gfx.h"
 #include "platform/ui_gui.h"
@@ -48,6 +49,7 @@ int32_t FlagPressed(View* view, Dialog* dialog, Control* control, int32_t messag
 int32_t FlagActivated(View*, Dialog*, Control* control, int32_t, InputEvent*) {
   return CmdOk(control);
 }
+// Flags 5 and 6 of the nation flags are the ALLIES and AXIS flags.
 void DrawFlags(View* view, Control*) {
   if (gFlagShapes == nullptr) return;
   GfxDrawShape(view, gFlagShapes, 5, 24, 45);

@@ -9,16 +9,11 @@
 
 #include "platform/ctl.h"
 #include "platform/dlg.h"
-#include "platform/shape.h"
 
 // The last choices of the random-battle dialogs, offered again next time:
 // type 0 CAMPAIGN, 1 SCENARIO; size 0 SMALL, 1 LARGE.
 extern int32_t gRandomType;
 extern int32_t gRandomSize;
-
-// The flag shapes of the nations and sides; 5 and 6 are the ALLIES and
-// AXIS flags of the side dialog.
-extern const ShapeBank* gFlagShapes;
 
 // which 1: the shipped scenarios; any other value: the player's own.
 int32_t GameNewDialog(int32_t which);

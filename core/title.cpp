@@ -2,9 +2,9 @@
 #include "core/title.h"
 
 #include "core/menu_main.h"
+#include "core/startup.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
-#include "platform/gui_style.h"
 #include "platform/inp.h"
 #include "platform/res.h"
 #include "platform/ui_draw.h"
@@ -38,7 +38,7 @@ void GameTitle() {
   GfxFadeOut(0, 256);
   gCurView = &gScreenView;
   ResLoadPicture(".\\ART\\QORLOGO1.PCX");
-  if (gFontS != nullptr) GfxDrawString(&gScreenView, 520, 460, gFontS, "Version 1.0", gGuiRemap);
+  if (gFontMain != nullptr) GfxDrawString(&gScreenView, 520, 460, gFontMain, "Version 1.0", gShapeRemap);
   UiShowBitmap(&gBackBuffer, 0, 0);
   GfxFadeIn(0, 25);
   // Input waits in the queue meanwhile.
