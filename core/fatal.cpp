@@ -1,5 +1,7 @@
 #include "core/fatal.h"
 
+#include <cstdio>
+
 #include "platform/fatal.h"
 #include "platform/host/host.h"
 #include "platform/inp.h"
@@ -22,6 +24,13 @@ constexpr const char* kCreditLines[GAME_CREDIT_LINES] = {"Halverin 2026", GAME_D
 
 void FatalRoutine(int32_t code) { GameFatalExit(code); }
 
+// One line and its line end in one write.
+void ConsoleLine(const char* text) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%s\r\n", text);
+  HostConsoleWrite(line);
+}
+
 }  // namespace
 
 const char* GameCreditLine(int32_t line) {
@@ -41,13 +50,9 @@ void GameFatalExit(int32_t code) {
   if (gVidTable.leaveMode != nullptr) gVidTable.leaveMode();
   QimStopMusic(QIM_MUSIC_CD);
   QimShutdown();
-  for (const char* line : kCreditLines) {
-    HostConsoleWrite(line);
-    HostConsoleWrite("\r\n");
-  }
+  for (const char* line : kCreditLines) ConsoleLine(line);
   const char* text = GameFatalText(code);
-  if (text != nullptr) HostConsoleWrite(text);
-  HostConsoleWrite("\r\n");
+  ConsoleLine(text != nullptr ? text : "");
   HostExitProcess(0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/fatal.h"
 #include "core/snd.h"
+#include "core/startup.h"
 #include "platform/file.h"
 #include "platform/host/host.h"
 #include "platform/mem.h"
@@ -75,6 +76,7 @@ void QuitToDos(void* /*user*/) { GameFatalExit(FATAL_GAME_OVER); }
   MemSetFreeQuery(host->freeMemory);
   GameInstallFatalExit();
   VidBindDriver(host->video);
+  GameStartup();
 
   GameFatalExit(FATAL_GAME_OVER);
 }

@@ -1,0 +1,81 @@
+# Runs the game once on the headless host and checks what it did.
+#
+#   cmake -DGAME=corvane -DGAME_DIR=dir -DWORK=dir -DCASE=dir/name [-DOMIT=DATA/X]
+#         [-DENVIRONMENT=A=1] -P run_case.cmake
+#
+# CASE.script is the host's script; CASE.expect holds the exit status on its
+# first line and then log lines that must appear in this order (other lines
+# may come between them); lines starting with "!" must not appear at all.
+# With OMIT the game runs in WORK, a copy of the game folder made of links
+# that leaves out that one file.
+cmake_minimum_required(VERSION 3.20)
+
+foreach(var GAME GAME_DIR WORK CASE)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_case: ${var} not given")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(run_dir ${GAME_DIR})
+if(DEFINED OMIT)
+  set(run_dir ${WORK}/game)
+  file(GLOB entries RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${GAME_DIR}/${entry})
+      file(MAKE_DIRECTORY ${run_dir}/${entry})
+      file(GLOB files RELATIVE ${GAME_DIR} ${GAME_DIR}/${entry}/*)
+      foreach(f IN LISTS files)
+        if(NOT f STREQUAL OMIT)
+          file(CREATE_LINK ${GAME_DIR}/${f} ${run_dir}/${f} SYMBOLIC)
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT EXISTS ${GAME_DIR}/${OMIT})
+    message(FATAL_ERROR "run_case: ${OMIT} is not in the game folder, so leaving it out tests nothing")
+  endif()
+endif()
+
+set(log ${WORK}/run.log)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env PLEXA_DRIVER=HEADLESS.DLL PLEXA_SCRIPT=${CASE}.script PLEXA_LOG=${log}
+          ${ENVIRONMENT} ${GAME}
+  WORKING_DIRECTORY ${run_dir}
+  RESULT_VARIABLE status
+  OUTPUT_QUIET ERROR_QUIET
+  TIMEOUT 60)
+
+file(STRINGS ${CASE}.expect expected)
+list(POP_FRONT expected want_status)
+if(NOT EXISTS ${log})
+  message(FATAL_ERROR "run_case: no log written (status ${status})")
+endif()
+file(READ ${log} text)
+set(text "\n${text}")
+set(failures "")
+if(NOT status STREQUAL want_status)
+  string(APPEND failures "exit status ${status}, expected ${want_status}\n")
+endif()
+set(rest "${text}")
+foreach(line IN LISTS expected)
+  if(line MATCHES "^!(.*)$")
+    string(FIND "${text}" "\n${CMAKE_MATCH_1}\n" at)
+    if(NOT at EQUAL -1)
+      string(APPEND failures "unexpected line: ${CMAKE_MATCH_1}\n")
+    endif()
+    continue()
+  endif()
+  string(FIND "${rest}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    string(APPEND failures "missing (in this order): ${line}\n")
+  else()
+    string(LENGTH "\n${line}" skip)
+    math(EXPR from "${at} + ${skip}")
+    string(SUBSTRING "${rest}" ${from} -1 rest)
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}--- log ---${text}")
+endif()
