@@ -1,39 +1,19 @@
-// What the hot keys and the message bar call in modules that are not built
-// yet: the menu commands, the customizer pages, the save dialog, the station
-// menu items and reports, the game's menu bar, the spoken-report switch and
-// the game's sprite bank. Each keeps the name its module will give it; until
-// that module lands, keys_cmds_pending.cpp holds bodies that do nothing, and
-// each name goes from both files as its module brings it.
+// What the hot keys and the message bar call: the menu commands, the
+// customizer and the game's menu bar (core/cmd.h, core/cust_pages.h), and in
+// modules that are not built yet the save dialog, the station menu items and
+// reports, the spoken-report switch and the game's sprite bank. Each of
+// these keeps the name its module will give it; until that module lands,
+// keys_cmds_pending.cpp holds bodies that do nothing, and each name goes from
+// both files as its module brings it.
 #pragma once
 
 #include <cstdint>
 
-struct MenuBar;
+#include "core/cmd.h"
+#include "core/cust_pages.h"
+
 struct ShapeBank;
 
-// Menu commands.
-void CmdQuit();
-void CmdTime();
-void CmdViewControl();
-void CmdOptions();
-void CmdPause();
-void CmdMemoryUse();
-void CmdExitToDos();
-void CmdCredits();
-void CmdSound();
-void CmdMessages();
-void CmdFlagBridge();
-void CmdShipBridge();
-void CmdMainGuns();
-void CmdSecGuns();
-void CmdTorpedo();
-void CmdAirOps();
-void CmdDamage();
-void CmdLookout();
-void CmdVictory();
-void CmdVisibility();
-// The customizer, opened from the menu and Alt+U.
-void CustMenuItem();
 // SAVE GAME.
 void SaveGameDialog();
 // Station requests of the menu: submarine operations (16) and the four
@@ -46,8 +26,6 @@ void BriefTorpsMenuItem();
 void RptShowStatistics();
 void RptShowReinforcements();
 
-// The game's menu bar, which Esc and a right-button release open.
-extern MenuBar gMenuBar;
 // Spoken reports: 1 on, 0 off; 1 when the program starts.
 extern int32_t gVoiceOn;
 // The game's sprites (".\DATA\SPRITES.SHP"): shapes 0 and 1 are the message

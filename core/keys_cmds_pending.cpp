@@ -2,29 +2,6 @@
 // built yet. No stand-in logic: each goes when its module brings the real one.
 #include "core/keys_cmds.h"
 
-#include "platform/gui.h"
-
-void CmdQuit() {}
-void CmdTime() {}
-void CmdViewControl() {}
-void CmdOptions() {}
-void CmdPause() {}
-void CmdMemoryUse() {}
-void CmdExitToDos() {}
-void CmdCredits() {}
-void CmdSound() {}
-void CmdMessages() {}
-void CmdFlagBridge() {}
-void CmdShipBridge() {}
-void CmdMainGuns() {}
-void CmdSecGuns() {}
-void CmdTorpedo() {}
-void CmdAirOps() {}
-void CmdDamage() {}
-void CmdLookout() {}
-void CmdVictory() {}
-void CmdVisibility() {}
-void CustMenuItem() {}
 void SaveGameDialog() {}
 void SubOpsMenuItem() {}
 void BriefShipsMenuItem() {}
@@ -34,6 +11,5 @@ void BriefTorpsMenuItem() {}
 void RptShowStatistics() {}
 void RptShowReinforcements() {}
 
-MenuBar gMenuBar = {0, nullptr};
 int32_t gVoiceOn = 1;
 const ShapeBank* gSprites = nullptr;

@@ -2,7 +2,19 @@
 
 #include <cstdio>
 
+#include "platform/host/host.h"
+#include "platform/ui_common.h"
+#include "platform/vid.h"
+
 void UiNoticeBox(const char* line1, const char* line2, const char* line3) {
-  std::fprintf(stderr, "notice: %s | %s | %s\n", line1 != nullptr ? line1 : "", line2 != nullptr ? line2 : "",
-               line3 != nullptr ? line3 : "");
+  char text[3 * 128];
+  std::snprintf(text, sizeof text, "%s | %s | %s", line1 != nullptr ? line1 : "", line2 != nullptr ? line2 : "",
+                line3 != nullptr ? line3 : "");
+  // A host table may leave its log slot empty (the test hosts do).
+  if (gHost != nullptr && gHost->logEvent != nullptr) HostLogEvent("notice", text);
+  if (gVidTable.getScreen == nullptr || gVidTable.putBitmap == nullptr) {
+    std::fprintf(stderr, "notice: %s\n", text);
+    return;
+  }
+  UiMessageBox(line1, line2, line3);
 }

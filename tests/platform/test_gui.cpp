@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/cmd.h"
 #include "gui_fixture.h"
 #include "platform/res.h"
 #include "platform/ui_gui.h"
@@ -207,14 +208,16 @@ TEST_F(GuiFixture, DialFaceCoversTheNeedlesAboutItsCentre) {
   EXPECT_EQ(pixels[0], 7);
 }
 
-// The bar's titles lie on the bar in order without overlapping; each
-// pull-down lies on the screen, its labels clear of its shortcuts; the
-// titles' letters and the items' keys are unique.
+// The game's menu bar: its titles lie on the bar in order without
+// overlapping; each pull-down lies on the screen, its labels clear of its
+// shortcuts; the titles' letters and the items' keys are unique, and every
+// item has its handler.
 TEST_F(GuiFixture, MenuBarLayoutFitsTheScreenWithUniqueKeys) {
   std::set<int32_t> titleKeys, itemKeys;
   int32_t previousRight = -1;
-  for (int32_t t = 0; t < gBar.count; ++t) {
-    const MenuTitle& title = gBar.titles[t];
+  ASSERT_EQ(gMenuBar.count, 5);
+  for (int32_t t = 0; t < gMenuBar.count; ++t) {
+    const MenuTitle& title = gMenuBar.titles[t];
     SCOPED_TRACE(title.label);
     const int32_t right = title.x + 14 + UiTextWidth(gFontS, title.label);
     EXPECT_GT(title.x + 5, previousRight);
@@ -233,6 +236,8 @@ TEST_F(GuiFixture, MenuBarLayoutFitsTheScreenWithUniqueKeys) {
       EXPECT_LT(11 + UiTextWidth(gFontS, item.label),
                 145 - UiTextWidth(gFontS, item.shortcut) - 4) << item.label;
       EXPECT_TRUE(itemKeys.insert(item.key).second) << item.label;
+      EXPECT_EQ(item.kind, MENUITEM_COMMAND) << item.label;
+      EXPECT_NE(item.command, nullptr) << item.label;
     }
   }
 }
