@@ -1,6 +1,9 @@
 // Pictures that fill the screen, and dialogs run over them.
 #include "core/menu_main.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/cursor.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
@@ -14,10 +17,32 @@ namespace {
 constexpr int32_t kShadowOffset = 4;
 constexpr int32_t kBlack = 0;
 
-// The picture and the dialog's shadow into the back buffer.
-void LoadBackground(const Dialog* dialog, const char* picture) {
-  gCurView = &gScreenView;
-  ResLoadPicture(picture);
+// The back-buffer pixels under a dialog's shadow, kept so that the screen
+// the dialog leaves behind shows the picture without it (a dialog run over
+// that screen next would otherwise find a black block there).
+class ShadowSave {
+ public:
+  explicit ShadowSave(const Dialog* dialog)
+      : x0_(std::max(dialog->x + kShadowOffset, 0)),
+        y0_(std::max(dialog->y + kShadowOffset, 0)),
+        x1_(std::min(dialog->x + kShadowOffset + dialog->width, GFX_SCREEN_WIDTH)),
+        y1_(std::min(dialog->y + kShadowOffset + dialog->height, GFX_SCREEN_HEIGHT)) {
+    for (int32_t y = y0_; y < y1_; ++y)
+      for (int32_t x = x0_; x < x1_; ++x) pixels_.push_back(At(x, y));
+  }
+  void Restore() const {
+    size_t i = 0;
+    for (int32_t y = y0_; y < y1_; ++y)
+      for (int32_t x = x0_; x < x1_; ++x) At(x, y) = pixels_[i++];
+  }
+
+ private:
+  static uint8_t& At(int32_t x, int32_t y) { return gBackBuffer.pixels[y * GFX_SCREEN_WIDTH + x]; }
+  int32_t x0_, y0_, x1_, y1_;
+  std::vector<uint8_t> pixels_;
+};
+
+void DrawShadow(const Dialog* dialog) {
   const int32_t x0 = dialog->x + kShadowOffset, y0 = dialog->y + kShadowOffset;
   UiFillRect(x0, y0, x0 + dialog->width - 1, y0 + dialog->height - 1, kBlack);
 }
@@ -39,7 +64,10 @@ int32_t GameScreenDialog(Dialog* dialog, const char* picture, int32_t show, int3
   } else if (gVidTable.waitFrame != nullptr) {
     gVidTable.waitFrame();
   }
-  LoadBackground(dialog, picture);
+  gCurView = &gScreenView;
+  ResLoadPicture(picture);
+  const ShadowSave underShadow(dialog);
+  DrawShadow(dialog);
   // Opening the dialog captures the screen into the back buffer (and closing
   // it puts that back), so the picture goes on the screen first: otherwise
   // the capture would replace it with what the screen showed before.
@@ -65,6 +93,7 @@ int32_t GameScreenDialog(Dialog* dialog, const char* picture, int32_t show, int3
     result = DlgUpdate(dialog, &drew);
   }
 
+  underShadow.Restore();
   DlgClose(dialog);
   InpSetCursor(shape, colour);
   return result;

@@ -149,6 +149,17 @@ TEST_F(NewGameTest, DifficultyOffersThePreviousChoice) {
   EXPECT_EQ(gDifficulty, 0);
 }
 
+// The shadow lies under the dialog while it runs; the screen it leaves
+// behind, over which the random battle's dialogs run, shows the picture.
+TEST_F(NewGameTest, ClosedDialogLeavesThePictureWithoutItsShadow) {
+  std::fill(gBackBuffer.pixels, gBackBuffer.pixels + 640 * 480, uint8_t{50});
+  const Dialog& d = gDifficultyDialog;
+  ClickAt(d, 63, 137, 58);
+  EXPECT_EQ(GameDifficultyDialog(), -3);
+  EXPECT_EQ(ScreenAt(d.x + d.width + 2, d.y + d.height + 2), 50);
+  EXPECT_EQ(ScreenAt(d.x + 10, d.y + 10), 50);
+}
+
 // No listed file can be opened: the picker gives up after one pass over the
 // list instead of searching for ever, and opens no dialog.
 TEST_F(NewGameTest, PickerWithNoReadableFileReturnsAtOnce) {
