@@ -56,4 +56,8 @@ void GameFatalExit(int32_t code) {
   HostExitProcess(0);
 }
 
+void GameExitCommand() { GameFatalExit(FATAL_GAME_OVER); }
+int32_t GameAnswerOne() { return 1; }
+int32_t GameAnswerTwo() { return 2; }
+
 void GameInstallFatalExit() { FatalSetExitRoutine(FatalRoutine); }

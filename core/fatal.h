@@ -36,6 +36,13 @@ const char* GameFatalText(int32_t code);
 // the code.
 [[noreturn]] void GameFatalExit(int32_t code);
 
+// Command handlers that nothing in the program refers to: one that ends the
+// game as EXIT TO DOS does, and the answers 1 and 2 (the four answering
+// handlers come in two pairs that return the same).
+[[noreturn]] void GameExitCommand();
+int32_t GameAnswerOne();
+int32_t GameAnswerTwo();
+
 // Makes GameFatalExit the platform's exit routine, so that failures inside
 // the platform layer (an exhausted arena) end the game the same way.
 void GameInstallFatalExit();

@@ -12,6 +12,7 @@
 
 #include "core/db.h"
 #include "core/db_check.h"
+#include "core/fatal.h"
 #include "core/startup.h"
 #include "platform/res.h"
 #include "platform/shape.h"
@@ -47,6 +48,15 @@ TEST(StartupColourTables, OnlyTheFontBackgroundTurnsTransparent) {
   GameBuildColourTables(3);
   EXPECT_EQ(gShapeRemap[7], 7);
   EXPECT_EQ(gShapeRemap[3], 255);
+}
+
+// The exit routine runs its shut-down steps even with no host bound and no
+// driver (a failure before the driver is up) and still ends with status 0.
+TEST(StartupFatalExitDeathTest, EndsWithStatusZeroWithoutAHost) {
+  EXPECT_EXIT(GameFatalExit(FATAL_FILE), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(GameExitCommand(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(GameAnswerOne(), 1);
+  EXPECT_EQ(GameAnswerTwo(), 2);
 }
 
 std::vector<uint8_t> ReadGameFile(const std::string& name) {
