@@ -33,6 +33,9 @@ void HostLogEvent(const char* kind, const char* text) {
 #include "platform/kit.h"
 #include "platform/kit_module.h"
 
+// The host serves the rest of the run: its module stays loaded and owned.
+static KitModule* gHostModule = nullptr;
+
 const HostInterface* HostLoadModule(const char* path) {
   // Flags of the kit's module loader that the programs pass.
   constexpr int32_t kLoadFlags = 5;
@@ -48,5 +51,6 @@ const HostInterface* HostLoadModule(const char* path) {
     KitUnloadModule(module);
     return nullptr;
   }
+  gHostModule = module;
   return host;
 }

@@ -39,8 +39,6 @@ class DlgDemoRun : public ::testing::Test {
       if (chdir(DLGDEMO_RUN_DIR) != 0) _exit(120);
       setenv("PLEXA_SCRIPT", DLGDEMO_SCRIPT, 1);
       setenv("PLEXA_LOG", log.c_str(), 1);
-      // Sanitizer builds: the one known report of a module kept loaded.
-      setenv("LSAN_OPTIONS", "suppressions=" DLGDEMO_LSAN_SUPPRESSIONS, 1);
       execl(DLGDEMO_PROGRAM, "dlgdemo", CORVANE_GAME_DIR, static_cast<char*>(nullptr));
       _exit(121);
     }
