@@ -9,6 +9,7 @@
 #include "core/cust.h"
 #include "core/cust_pages.h"
 #include "core/session.h"
+#include "core/stn.h"
 #include "core/world.h"
 #include "tests/core/dialog_layout.h"
 #include "tests/platform/gui_fixture.h"
@@ -129,6 +130,23 @@ TEST_F(CustPagesTest, CancelOnAnyPageDropsEveryEdit) {
     EXPECT_EQ(gCustomizer[s][1], 2) << s;
   }
   EXPECT_EQ(gCustSide, 1);
+}
+
+// Station 15 runs the customizer modally and asks for the station shown
+// before it again, to be entered afresh.
+TEST_F(CustPagesTest, TheCustomizerStationReturnsToTheStationShown) {
+  WorldClear();
+  gCurrentShip = 0;
+  gStationCurrent = STATION_SHIP_BRIDGE;
+  CustMenuItem();
+  EXPECT_EQ(gStationRequested, STATION_CUSTOMIZER);
+  ClickValue(CUST_BOMB_DAMAGE, 1);
+  ClickOk();
+  StnEnter();
+  EXPECT_TRUE(script().steps.empty());
+  EXPECT_EQ(gCustomizer[CUST_BOMB_DAMAGE][0], 1);
+  EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);
+  WorldClear();
 }
 
 TEST_F(CustPagesTest, ChoosingASideShowsItsValuesAtOnce) {
