@@ -7,15 +7,29 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/cust.h"
 #include "core/fatal.h"
+#include "core/menu_main.h"
+#include "core/msgbar.h"
+#include "core/scen.h"
+#include "core/session.h"
+#include "core/shipinit.h"
+#include "core/title.h"
+#include "core/ui_helpers.h"
+#include "core/world.h"
+#include "platform/cursor.h"
+#include "platform/inp.h"
 #include "core/snd.h"
 #include "core/startup.h"
 #include "platform/file.h"
 #include "platform/host/host.h"
 #include "platform/mem.h"
 #include "platform/vid.h"
+#include "sound/qim.h"
 
 namespace {
+
+constexpr int32_t kTitleTrack = 2;
 
 // The module file in DRV/: the window host unless PLEXA_DRIVER names
 // another. A name that is no bare 8.3 file name is refused, so the run ends
@@ -78,7 +92,28 @@ void QuitToDos(void* /*user*/) { GameFatalExit(FATAL_GAME_OVER); }
   VidBindDriver(host->video);
   GameStartup();
 
-  GameFatalExit(FATAL_GAME_OVER);
+  if (gMusicOn != 0) QimPlayMusic(kTitleTrack, QIM_MUSIC_CD);
+  MsgBarInit();
+  GameTitle();
+
+  InpSetMousePos(600, 360);
+  InpEnableCursor(-1);
+  InpShowCursor(-1);
+  GameCursorNormal();
+
+  gVolume = 100;
+  for (int32_t slot = 0; slot < kMaxShips; ++slot) ShipClearArrays(slot);
+  CustSetDefaults();
+  gUseScenarioSettings = 1;
+
+  // Every session ends back here, at the main menu; EXIT TO DOS leaves
+  // through the exit routine.
+  for (;;) {
+    MsgBarClear();
+    gSessionState = 0;
+    GameChooseBattle();
+    SessionRun();
+  }
 }
 
 }  // namespace

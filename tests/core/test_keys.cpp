@@ -114,9 +114,9 @@ TEST_F(KeysTest, AltAFlipsSpokenReportsEvenWithSoundOff) {
 
 TEST_F(KeysTest, ConsumedKeysGiveZeroOthersComeBack) {
   EXPECT_EQ(KeyHotKeys(0x13B), 0);    // F1: a station command
-  EXPECT_EQ(KeyHotKeys(0x110), 0);    // Alt+Q
+  EXPECT_EQ(KeyHotKeys(0x13C), 0);    // F2
   EXPECT_EQ(KeyHotKeys('a'), 'a');    // no hot key
-  EXPECT_EQ(KeyHotKeys(0x1B), 0x1B);  // Esc opens the menu bar, then reaches the station
+  EXPECT_EQ(KeyHotKeys(0x15E), 0x15E);  // Ctrl+F1: a briefing, then the station
 }
 
 TEST_F(KeysTest, MapEntryPromptTurnsHotKeysOff) {

@@ -5,8 +5,9 @@
 // The station routines and the pending simulation jobs are replaced here by
 // recording doubles (every routine of each replaced file, so that the
 // library's do-nothing file is never linked in): the order of their calls
-// is what the schedule and the switch promise. The message bar and the
-// customizer are their own modules and run as they are.
+// is what the schedule and the switch promise. The message bar is its own
+// module and runs as it is; the customizer's modal run needs a player and
+// is tested with its pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -450,7 +451,7 @@ TEST_F(SessionTest, ModalStationsReturnToTheStationShown) {
   const struct {
     int8_t modal;
     const char* dialog;
-  } cases[] = {{STATION_CUSTOMIZER, nullptr}, {STATION_SUB_OPS, "SubRunOpsDialog"}};
+  } cases[] = {{STATION_SUB_OPS, "SubRunOpsDialog"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.modal));
     gStationRequested = gStationCurrent = STATION_SHIP_BRIDGE;

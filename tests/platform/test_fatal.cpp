@@ -17,22 +17,25 @@ void ConsoleToStderr() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
 }
 
-TEST(GameFatalExit, PrintsTheReasonAndExitsWithStatus0) {
+// Every end of the game shows the credit lines before its reason.
+#define CREDITS "^Halverin 2026\r\nBrellwick\r\nCorvane\r\nVersion 1.0\r\n"
+
+TEST(GameFatalExit, PrintsTheCreditsAndTheReasonAndExitsWithStatus0) {
   struct Case {
     int32_t code;
     const char* output;
   } cases[] = {
-      {FATAL_GAME_OVER, "^GAME OVER\r\n$"},
-      {FATAL_FILE, "^FILE Fail \r\n$"},
-      {FATAL_FONT, "^FONT Fail\r\n$"},
-      {FATAL_SHAPE, "^SHAPE Fail\r\n$"},
-      {FATAL_MOUSE, "^Mouse driver not found\r\n$"},
-      {FATAL_PALETTE, "^PALETTE Fail\r\n$"},
-      {FATAL_WINDOW, "^WINDOW Fail\r\n$"},
-      {FATAL_MEMORY, "^MEMORY Fail\r\n$"},
-      {FATAL_GUI, "^\r\n$"},
-      {9, "^\r\n$"},
-      {-1, "^\r\n$"},
+      {FATAL_GAME_OVER, CREDITS "GAME OVER\r\n$"},
+      {FATAL_FILE, CREDITS "FILE Fail \r\n$"},
+      {FATAL_FONT, CREDITS "FONT Fail\r\n$"},
+      {FATAL_SHAPE, CREDITS "SHAPE Fail\r\n$"},
+      {FATAL_MOUSE, CREDITS "Mouse driver not found\r\n$"},
+      {FATAL_PALETTE, CREDITS "PALETTE Fail\r\n$"},
+      {FATAL_WINDOW, CREDITS "WINDOW Fail\r\n$"},
+      {FATAL_MEMORY, CREDITS "MEMORY Fail\r\n$"},
+      {FATAL_GUI, CREDITS "\r\n$"},
+      {9, CREDITS "\r\n$"},
+      {-1, CREDITS "\r\n$"},
   };
   for (const Case& c : cases) {
     EXPECT_EXIT(
@@ -53,7 +56,7 @@ TEST(GameFatalExit, ArenaExhaustionEndsTheGameWithMemoryFail) {
         MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
         MemAlloc(MEM_ARENA_BYTES);
       },
-      ::testing::ExitedWithCode(0), "^MEMORY Fail\r\n$");
+      ::testing::ExitedWithCode(0), CREDITS "MEMORY Fail\r\n$");
 }
 
 TEST(FatalExit, WithoutAnInstalledRoutineEndsWithStatus0AndNoText) {

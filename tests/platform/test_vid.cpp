@@ -84,11 +84,17 @@ TEST(KitModule, LoadsSharedObjectsOnly) {
 }
 
 // Runs a command under sh; its exit status, and its standard output in out.
+// Runs the command with its output captured in a file of its own, since
+// the tests of this file may run side by side.
 int RunCommand(const std::string& command, std::string& out) {
-  const std::string file = ::testing::TempDir() + "corvane_out.txt";
+  char file[] = "/tmp/corvane_out_XXXXXX";
+  const int fd = ::mkstemp(file);
+  if (fd < 0) return -1;
+  ::close(fd);
   const int raw = std::system((command + " > " + file).c_str());
   std::ifstream in(file, std::ios::binary);
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  ::unlink(file);
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
@@ -106,12 +112,14 @@ TEST(CorvaneStart, MissingDriverPrintsItsLineAndExitsWithOne) {
 }
 
 TEST(CorvaneStart, BindsTheHeadlessDriverAndEndsThroughTheFatalExit) {
-  const std::string script = ::testing::TempDir() + "corvane_script.txt";
+  const std::string script = ::testing::TempDir() + "corvane_bind_script.txt";
   std::ofstream(script) << "wait 10\n";
   std::string out;
   const std::string dir = CORVANE_GAME_DIR;
-  EXPECT_EQ(RunCommand("cd /tmp && PLEXA_DRIVER=headless.dll PLEXA_SCRIPT=" + script + " " + dir + "/corvane", out), 0);
-  EXPECT_EQ(out, "GAME OVER\r\n");
+  EXPECT_EQ(RunCommand("cd " + dir + " && PLEXA_DRIVER=headless.dll PLEXA_SCRIPT=" + script + " ./corvane", out), 0);
+  EXPECT_EQ(out,
+            "\n  Driver name: headless.dll\nScreen width: 640\nScreen height: 480\n"
+            "Halverin 2026\r\nBrellwick\r\nCorvane\r\nVersion 1.0\r\nGAME OVER\r\n");
 }
 
 }  // namespace
