@@ -10,8 +10,9 @@ void UiNoticeBox(const char* line1, const char* line2, const char* line3) {
   char text[3 * 128];
   std::snprintf(text, sizeof text, "%s | %s | %s", line1 != nullptr ? line1 : "", line2 != nullptr ? line2 : "",
                 line3 != nullptr ? line3 : "");
-  // A host table may leave its log slot empty (the test hosts do).
-  if (gHost != nullptr && gHost->logEvent != nullptr) HostLogEvent("notice", text);
+  HostLogEvent("notice", text);
+  // Without a display (the data-set builders, simulation tests) the notice
+  // can only be told.
   if (gVidTable.getScreen == nullptr || gVidTable.putBitmap == nullptr) {
     std::fprintf(stderr, "notice: %s\n", text);
     return;

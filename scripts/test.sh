@@ -7,3 +7,7 @@ build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# Then the file readers under the fuzzer, unless asked not to.
+if [ "${CORVANE_SKIP_FUZZ:-0}" != 1 ]; then
+  FUZZ_GAME_DIR="$build/game" scripts/fuzz.sh
+fi

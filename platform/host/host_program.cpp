@@ -27,7 +27,9 @@ void HostExitProcess(int32_t status) {
 }
 
 void HostLogEvent(const char* kind, const char* text) {
-  if (gHost != nullptr && kind != nullptr) gHost->logEvent(kind, text != nullptr ? text : "");
+  // Hosts without a log (the tests' own) leave the slot empty.
+  if (gHost != nullptr && gHost->logEvent != nullptr && kind != nullptr)
+    gHost->logEvent(kind, text != nullptr ? text : "");
 }
 
 #include "platform/kit.h"
