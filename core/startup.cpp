@@ -80,7 +80,7 @@ void GameShowStartupText(const char* text) {
   // white so that the text can be read.
   const uint8_t white[3] = {63, 63, 63};
   gVidTable.setColour(gGuiColours.normal[4], white);
-  if (gFont1 != nullptr) GfxDrawString(gCurView, 0, 0, gFont1, text, gGuiRemap);
+  UiDrawText(text, 0, 0);
   gVidTable.putBitmap(&gBackBuffer, 0, 0, GFX_SCREEN_WIDTH - 1, GFX_SCREEN_HEIGHT - 1);
 }
 

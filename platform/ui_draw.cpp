@@ -1,6 +1,8 @@
 // The drawing wrappers over gCurView and the bracketed screen updates.
 #include "platform/ui_draw.h"
 
+#include "platform/font.h"
+#include "platform/gui_style.h"
 #include "platform/mem.h"
 #include "platform/vid.h"
 
@@ -59,6 +61,10 @@ void UiFillCircle(int32_t cx, int32_t cy, int32_t radius, int32_t colour) {
 }
 
 void UiSetInkColour(int32_t colour) { gShapeRemap[1] = static_cast<uint8_t>(colour); }
+
+void UiDrawText(const char* text, int32_t x, int32_t y) {
+  if (gFont1 != nullptr) GfxDrawString(gCurView, x, y, gFont1, text, gGuiRemap);
+}
 
 uint8_t* UiAllocPixels(int32_t width, int32_t height) {
   const int64_t bytes = static_cast<int64_t>(width) * height;

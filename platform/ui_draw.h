@@ -21,6 +21,9 @@ void UiFillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
 void UiDrawCircle(int32_t cx, int32_t cy, int32_t radius, int32_t colour);
 void UiFillCircle(int32_t cx, int32_t cy, int32_t radius, int32_t colour);
 void UiSetInkColour(int32_t colour);
+// Text in the GUI's text font through the GUI's colour table; nothing
+// before the GUI resources are loaded.
+void UiDrawText(const char* text, int32_t x, int32_t y);
 
 // width x height bytes from the arena for a bitmap's pixels. A size that
 // cannot be named ends the program as an exhausted arena does.
