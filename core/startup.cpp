@@ -28,10 +28,14 @@ constexpr int32_t kInkColour = 15;
 constexpr int32_t kStartupInputFlags = 0x801F;
 constexpr int32_t kEffectBank = 100;
 
-void ConsolePrintf(const char* format, const char* text, int32_t value) {
+// The three driver lines of the console.
+void ConsoleDriverLines(const char* file, const ScreenInfo* info) {
   char line[160];
-  if (text != nullptr) std::snprintf(line, sizeof line, format, text);
-  else std::snprintf(line, sizeof line, format, value);
+  std::snprintf(line, sizeof line, "\n  Driver name: %s\n", file);
+  HostConsoleWrite(line);
+  std::snprintf(line, sizeof line, "Screen width: %d\n", static_cast<int>(info->width));
+  HostConsoleWrite(line);
+  std::snprintf(line, sizeof line, "Screen height: %d\n", static_cast<int>(info->height));
   HostConsoleWrite(line);
 }
 
@@ -87,9 +91,7 @@ void GameShowStartupText(const char* text) {
 void GameInitVideo() {
   VidBindDriver(gHost->video);
   const ScreenInfo* info = gVidTable.info();
-  ConsolePrintf("\n  Driver name: %s\n", gVidDriverFile, 0);
-  ConsolePrintf("Screen width: %d\n", nullptr, info->width);
-  ConsolePrintf("Screen height: %d\n", nullptr, info->height);
+  ConsoleDriverLines(gVidDriverFile, info);
   if (info->height != kRequiredHeight) {
     HostConsoleWrite("\n Driver must support 480 height");
     HostExitProcess(1);
