@@ -1,9 +1,11 @@
 // The theatre map sets of the game folder, loaded through the game's
-// loaders: named places answered right by the land test, and sea lines
-// between ports clear over open water and blocked across land.
+// loaders: named places answered right by the land test, sea lines between
+// ports clear over open water and blocked across land, and the theatre
+// tables' preset routes clear of land on them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/geo_land.h"
@@ -215,6 +217,64 @@ TEST_F(TheatreMapsTest, StraitsStayOpenOnThePathGrid) {
     int32_t c, r;
     TheatreProjectCell(kTheatreDefaults[s.theatre].projection, s.lon, s.lat, &c, &r);
     EXPECT_EQ(gPathGridBlock[(r / 16) * kPathGridColumns + c / 16], 0) << s.name;
+  }
+}
+
+// The preset routes: one for each ordered pair of bases at most, each leg
+// from the departure's approach point over its turning points to the
+// destination's clear of land, and the routes between the main ports that
+// need them present, through the straits and around the peninsulas.
+TEST_F(TheatreMapsTest, PresetRoutesRunSeaClearAndJoinTheMainPorts) {
+  for (int32_t t = 0; t < kTheatreCount; ++t) {
+    SCOPED_TRACE(t);
+    Load(t);
+    const TheatreDefault& d = kTheatreDefaults[t];
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    for (int32_t i = 0; i < d.routeCount; ++i) {
+      const TheatreRouteDefault& r = d.routes[i];
+      ASSERT_TRUE(r.from >= 0 && r.to >= 0 && r.from < d.baseCount && r.to < d.baseCount && r.from != r.to);
+      EXPECT_TRUE(pairs.insert({r.from, r.to}).second) << "route " << i << " repeats its pair";
+      const TheatrePoint to = {d.bases[r.to].approach.x + kLandMapOrigin, d.bases[r.to].approach.y + kLandMapOrigin};
+      TheatrePoint at = {d.bases[r.from].approach.x + kLandMapOrigin, d.bases[r.from].approach.y + kLandMapOrigin};
+      EXPECT_NE(r.points[0].x, -1) << "route " << i << " has no turning point";
+      const std::string name = std::string(d.bases[r.from].name) + " to " + d.bases[r.to].name;
+      int32_t k = 0;
+      for (; k < kTheatreRoutePoints && r.points[k].x != -1; ++k) {
+        EXPECT_EQ(GeoSeaLineClear(at.x, at.y, r.points[k].x, r.points[k].y), 255) << name << " leg " << k;
+        at = r.points[k];
+      }
+      EXPECT_EQ(GeoSeaLineClear(at.x, at.y, to.x, to.y), 255) << name << " last leg";
+      for (; k < kTheatreRoutePoints; ++k) EXPECT_EQ(r.points[k].x, -1) << "a point after the end of route " << i;
+    }
+  }
+  struct Link {
+    int32_t theatre;
+    const char* from;
+    const char* to;
+  };
+  const Link links[] = {
+      {THEATRE_BRITAIN_FRANCE, "Scapa Flow", "Kiel"},      // the Skagerrak and the Great Belt
+      {THEATRE_BRITAIN_FRANCE, "Kiel Canal", "Kiel"},      // round Jutland
+      {THEATRE_BRITAIN_FRANCE, "Portsmouth", "Brest"},     // round the Cotentin
+      {THEATRE_BRITAIN_FRANCE, "Liverpool", "Plymouth"},   // round Land's End
+      {THEATRE_BRITAIN_FRANCE, "Bergen", "Brest"},         // the Strait of Dover
+      {THEATRE_BRITAIN_FRANCE, "Leningrad", "Danzig"},     // out of the Gulf of Finland
+      {THEATRE_MEDITERRANEAN, "GIBRALTAR", "ALEXANDRIA"},  // past Cape Bon
+      {THEATRE_MEDITERRANEAN, "TOULON", "TARANTO"},        // round Sicily or through Messina
+      {THEATRE_MEDITERRANEAN, "NAPLES", "TARANTO"},
+      {THEATRE_NORTH_CAPE, "SCAPA FLOW", "MURMANSK"},      // round the North Cape
+      {THEATRE_NORTH_CAPE, "NARVIK", "NORTH CAPE"},
+      {THEATRE_BALTIC, "ISTANBUL", "ODESSA"},              // the Bosporus bends
+      {THEATRE_BALTIC, "CONSTANTA", "ISTANBUL"},
+  };
+  for (const Link& l : links) {
+    const TheatreDefault& d = kTheatreDefaults[l.theatre];
+    bool found = false;
+    for (int32_t i = 0; i < d.routeCount; ++i) {
+      const TheatreRouteDefault& r = d.routes[i];
+      found |= std::string(d.bases[r.from].name) == l.from && std::string(d.bases[r.to].name) == l.to;
+    }
+    EXPECT_TRUE(found) << "no route " << l.from << " to " << l.to;
   }
 }
 

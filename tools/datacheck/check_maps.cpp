@@ -177,7 +177,9 @@ void CheckPathGrid(const std::string& name, const Bytes& file, Report& report) {
   }
   for (size_t i = 0; i < file.size(); i += 2) {
     const int32_t v = Le(file, i, 2);
-    if (v >= 1 && v <= 3200) report.Error(name, "cell " + std::to_string(i / 2) + " holds " + std::to_string(v) + ", a mark of the route search");
+    if (v >= 1 && v <= 3200) {
+      report.Error(name, "cell " + std::to_string(i / 2) + " holds " + std::to_string(v) + ", a mark of the route search");
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/geo_land.h"
 #include "core/theatre.h"
 #include "tools/maps/route_plot.h"
+#include "tools/maps/route_search.h"
 
 namespace {
 
@@ -85,20 +86,31 @@ std::vector<TheatrePoint> PatrolBox(const TheatrePoint& approach) {
   return points;
 }
 
-// A preset route where the straight way between the approach points crosses
-// land: the route plot's turning points, checked clear leg by leg.
-bool Route(const TheatrePoint& from, const TheatrePoint& to, TheatreRouteDefault& out) {
-  if (Clear(from, to)) return false;
-  std::vector<TheatrePoint> route = RoutePlot(from.x, from.y, to.x, to.y);
-  if (route.size() < 2) return false;
-  route.pop_back();  // the destination; the game appends it itself
-  if (route.size() > size_t(kTheatreRoutePoints)) return false;
+// The turning points of a route, the destination not among them: each on
+// the sea in an open path cell, each leg clear, at most the table's points.
+bool RouteSound(const TheatrePoint& from, const TheatrePoint& to, const std::vector<TheatrePoint>& route) {
+  if (route.empty() || route.size() > size_t(kTheatreRoutePoints)) return false;
   TheatrePoint at = from;
   for (const TheatrePoint& p : route) {
     if (!Clear(at, p) || GeoIsLand(CellOf(p.x), CellOf(p.y)) != 0 || !PathOpen(p)) return false;
     at = p;
   }
-  if (!Clear(at, to)) return false;
+  return Clear(at, to);
+}
+
+// A preset route where the straight way between the approach points crosses
+// land: the route plot's turning points, or where they fail the search over
+// the land map's cells spread from `from` (spread here on first use).
+bool Route(const TheatrePoint& from, const TheatrePoint& to, RouteSearch& search, bool& spread,
+           TheatreRouteDefault& out) {
+  if (Clear(from, to)) return false;
+  std::vector<TheatrePoint> route = RoutePlot(from.x, from.y, to.x, to.y);
+  if (!route.empty()) route.pop_back();  // the destination; the game appends it itself
+  if (!RouteSound(from, to, route)) {
+    if (!spread) search.From(from), spread = true;
+    route = search.To(to, kTheatreRoutePoints);
+    if (!RouteSound(from, to, route)) return false;
+  }
   for (TheatrePoint& p : out.points) p = {-1, -1};
   std::copy(route.begin(), route.end(), out.points);
   return true;
@@ -131,10 +143,17 @@ TheatreBuilt TheatreBuild(const TheatreDef& def) {
   for (int32_t side = 0; side < 2; ++side) {
     for (int32_t k = 0; k < kTheatreOpAreas; ++k) built.opAreas[side][k] = Area(p, def.opAreas[side][k]);
   }
+  RouteSearch search;
   for (size_t i = 0; i < built.bases.size(); ++i) {
+    bool spread = false;
     for (size_t j = 0; j < built.bases.size(); ++j) {
       TheatreRouteDefault r{int8_t(i), int8_t(j), {}};
-      if (i != j && Route(built.bases[i].approach, built.bases[j].approach, r)) built.routes.push_back(r);
+      if (i != j && Route(built.bases[i].approach, built.bases[j].approach, search, spread, r)) {
+        built.routes.push_back(r);
+      } else if (i != j && !Clear(built.bases[i].approach, built.bases[j].approach)) {
+        std::fprintf(stderr, "theatre %d: no route %s to %s\n", def.theatre, built.names[i].c_str(),
+                     built.names[j].c_str());
+      }
     }
   }
   return built;

@@ -17,5 +17,6 @@ struct TheatreBuilt {
 };
 
 // Needs the theatre's land map and path grid loaded. Prints to stderr where
-// a position had to move to the nearest usable cell.
+// a position had to move to the nearest usable cell, and each pair of bases
+// that needs a route and has none.
 TheatreBuilt TheatreBuild(const TheatreDef& def);
