@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TESTS=OFF -DCORVANE_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)"
-if [ ! -x build/game/corvane ]; then
-  echo "The game folder is built, but the game cannot start yet: its main program is not written."
-  exit 1
-fi
 cd build/game && exec ./corvane "$@"
