@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/gfx_shape_data.h"
 #include "platform/shape.h"
@@ -17,10 +18,35 @@ namespace {
 
 bool CoordOk(int32_t v) { return v >= -SHAPE_COORD_LIMIT && v <= SHAPE_COORD_LIMIT; }
 
-// One shape at `offset`: header inside the image, sane rectangle, and every
-// row's codes inside the image with no pixel drawn beyond the width.
-bool ShapeOk(const uint8_t* b, int64_t size, int64_t offset) {
-  if (offset < 8 || offset + SHAPE_HEADER_BYTES > size) return false;
+// What the bank's walks read (the directory, shape headers, row codes, block
+// counts) and what the writers change (pixel colours, palette entries), byte
+// by byte. Shapes and blocks may share bytes, but a byte that one entry's
+// writer changes must not be one that a walk reads, or recolouring a shape
+// or setting a block could turn a checked bank into one that leads out of
+// its image.
+class ByteRoles {
+ public:
+  explicit ByteRoles(int64_t size) : roles_(static_cast<size_t>(size), 0) {}
+  void Read(int64_t from, int64_t n) { Mark(from, n, kRead); }
+  void Written(int64_t from, int64_t n) { Mark(from, n, kWritten); }
+  bool Clash() const {
+    return std::any_of(roles_.begin(), roles_.end(), [](uint8_t r) { return r == (kRead | kWritten); });
+  }
+
+ private:
+  static constexpr uint8_t kRead = 1, kWritten = 2;
+  void Mark(int64_t from, int64_t n, uint8_t role) {
+    for (int64_t i = from; i < from + n; ++i) roles_[static_cast<size_t>(i)] |= role;
+  }
+  std::vector<uint8_t> roles_;
+};
+
+// One shape at `offset`: header after the directory and inside the image,
+// sane rectangle, and every row's codes inside the image with no pixel drawn
+// beyond the width.
+bool ShapeOk(const uint8_t* b, int64_t size, int64_t directoryEnd, int64_t offset, ByteRoles& roles) {
+  if (offset < directoryEnd || offset + SHAPE_HEADER_BYTES > size) return false;
+  roles.Read(offset, SHAPE_HEADER_BYTES);
   const uint8_t* h = b + offset;
   const int32_t x0 = GfxReadI32(h + 8), y0 = GfxReadI32(h + 12);
   const int32_t x1 = GfxReadI32(h + 16), y1 = GfxReadI32(h + 20);
@@ -32,16 +58,19 @@ bool ShapeOk(const uint8_t* b, int64_t size, int64_t offset) {
     int64_t column = 0;
     for (;;) {
       if (p >= size) return false;
+      roles.Read(p, 1);
       const uint8_t c = b[p++];
       if (c == 0) break;
       if (c == 1) {
         if (p >= size) return false;
+        roles.Read(p, 1);
         column += b[p++];
         continue;
       }
       const int64_t n = c >> 1;
       const int64_t operand = (c & 1) != 0 ? n : 1;
       if (p + operand > size) return false;
+      roles.Written(p, operand);
       p += operand;
       column += n;
       if (column > width) return false;
@@ -50,11 +79,14 @@ bool ShapeOk(const uint8_t* b, int64_t size, int64_t offset) {
   return true;
 }
 
-bool PaletteOk(const uint8_t* b, int64_t size, int64_t offset) {
+bool PaletteOk(const uint8_t* b, int64_t size, int64_t directoryEnd, int64_t offset, ByteRoles& roles) {
   if (offset == 0) return true;
-  if (offset < 8 || offset + 4 > size) return false;
+  if (offset < directoryEnd || offset + 4 > size) return false;
   const int32_t n = GfxReadI32(b + offset);
-  return n >= 0 && offset + 4 + 4 * static_cast<int64_t>(n) <= size;
+  if (n < 0 || offset + 4 + 4 * static_cast<int64_t>(n) > size) return false;
+  roles.Read(offset, 4);
+  roles.Written(offset + 4, 4 * static_cast<int64_t>(n));
+  return true;
 }
 
 // The palette block of an entry: its entry count and first entry, or 0.
@@ -92,16 +124,19 @@ bool GfxBankCheck(const void* image, int32_t size) {
   if (image == nullptr || size < 8) return false;
   const uint8_t* b = static_cast<const uint8_t*>(image);
   const int32_t count = GfxReadI32(b + 4);
-  if (count < 0 || 8 + 8 * static_cast<int64_t>(count) > size) return false;
+  const int64_t directoryEnd = 8 + 8 * static_cast<int64_t>(count);
+  if (count < 0 || directoryEnd > size) return false;
+  ByteRoles roles(size);
+  roles.Read(4, directoryEnd - 4);
   // Several entries may share a shape or a block: check each once.
-  std::unordered_set<int32_t> checked;
+  std::unordered_set<int32_t> shapes, palettes;
   for (int32_t i = 0; i < count; ++i) {
     const uint8_t* e = b + 8 + 8 * static_cast<int64_t>(i);
-    const int32_t shape = GfxReadI32(e);
-    if (checked.insert(shape).second && !ShapeOk(b, size, shape)) return false;
-    if (!PaletteOk(b, size, GfxReadI32(e + 4))) return false;
+    const int32_t shape = GfxReadI32(e), palette = GfxReadI32(e + 4);
+    if (shapes.insert(shape).second && !ShapeOk(b, size, directoryEnd, shape, roles)) return false;
+    if (palettes.insert(palette).second && !PaletteOk(b, size, directoryEnd, palette, roles)) return false;
   }
-  return true;
+  return !roles.Clash();
 }
 
 int32_t GfxShapeSize(const ShapeBank* bank, int32_t index) {

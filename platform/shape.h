@@ -33,8 +33,12 @@ inline constexpr int32_t SHAPE_COORD_LIMIT = 32767;
 
 // True when the image of `size` bytes is a bank that every operation here can
 // walk without leaving it: the directory, every shape header and row, and
-// every palette block lie inside the image, and no row draws beyond its
-// shape's width.
+// every palette block lie inside the image, shapes and blocks after the
+// directory, and no row draws beyond its shape's width. Entries may share
+// shapes and blocks, but no colour or palette entry that GfxRecolourShape or
+// GfxBankPaletteSet changes may be a byte that a walk reads (the directory,
+// a shape's header or row codes, a block's count), so the writers keep the
+// bank sound.
 bool GfxBankCheck(const void* image, int32_t size);
 
 // The colour table of the remapped draws, filled by GfxSetShapeRemap.

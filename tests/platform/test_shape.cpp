@@ -382,6 +382,45 @@ TEST(ShapeBankCheck, RefusesBanksThatLeadOutOfTheImage) {
   EXPECT_TRUE(GfxBankCheck(skip.data(), static_cast<int32_t>(skip.size())));
 }
 
+TEST(ShapeBankCheck, RefusesBanksWhoseWritersWouldChangeWhatIsRead) {
+  // Recolouring and setting palette blocks change colours and entries only;
+  // where those bytes are also a header, a row code, a block count or the
+  // directory, a write could turn the bank into one that leads outside it.
+  struct Case {
+    const char* what;
+    Bytes bank;
+  };
+  std::vector<Case> cases;
+  {  // Shape 1 lies in the literal pixels of shape 0.
+    const Bytes inner = fixture::Shape(0, 0, 1, 0, {4, 9, 0});
+    Bytes rows = {static_cast<uint8_t>(2 * inner.size() + 1)};
+    rows.insert(rows.end(), inner.begin(), inner.end());
+    rows.push_back(0);
+    Bytes b = fixture::Bank({fixture::Shape(0, 0, static_cast<int32_t>(inner.size()) - 1, 0, rows), SixByTwo()});
+    fixture::PutI32(b, 16, I32At(b, 8) + SHAPE_HEADER_BYTES + 1);
+    cases.push_back({"shape inside another's pixels", b});
+  }
+  {  // A one-entry block whose entry is the shape's anchor word.
+    Bytes b = fixture::Bank({SixByTwo()}, {{1, 2, 3, 4}});
+    fixture::PutI32(b, I32At(b, 8), 1);
+    fixture::PutI32(b, 12, I32At(b, 8));
+    cases.push_back({"palette entries over a shape header", b});
+  }
+  {  // Entry 1's block count is the last entry of entry 0's block.
+    Bytes b = fixture::Bank({SixByTwo(), SixByTwo()}, {{1, 2, 3, 4, 0, 0, 0, 0}});
+    fixture::PutI32(b, I32At(b, 12) + 8, 0);
+    fixture::PutI32(b, 20, I32At(b, 12) + 8);
+    cases.push_back({"palette entries over a block count", b});
+  }
+  {  // Two entries: shape 1 starts in the directory's second entry.
+    Bytes b = fixture::Bank({SixByTwo(), SixByTwo()});
+    fixture::PutI32(b, 16, 12);
+    cases.push_back({"shape inside the directory", b});
+  }
+  for (const Case& c : cases)
+    EXPECT_FALSE(GfxBankCheck(c.bank.data(), static_cast<int32_t>(c.bank.size()))) << c.what;
+}
+
 TEST(ShapeBankCheck, MutatedBanksThatPassTheCheckDrawInsideTheirImages) {
   // Every bank the check accepts is drawn every way; under the sanitizers a
   // read outside the image or a write outside the bitmap fails the run.
