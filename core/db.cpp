@@ -9,6 +9,7 @@
 #include "core/theatre.h"
 #include "platform/kit.h"
 #include "platform/mem.h"
+#include "platform/shape.h"
 
 uint8_t* g3dShipShapes = nullptr;
 uint8_t* g3dShipFrames = nullptr;
@@ -62,24 +63,10 @@ bool ModelIntact(const uint8_t* image, int32_t size, ModelKind kind) {
 
 }  // namespace
 
-bool DbShapeBankIntact(const uint8_t* bank, int32_t size) {
-  if (bank == nullptr || size < 8) return false;
-  const int32_t count = ReadInt32(bank + 4);
-  if (count < 0 || count > (size - 8) / 8) return false;
-  const int64_t directoryEnd = 8 + int64_t{8} * count;
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t shape = ReadInt32(bank + 8 + 8 * i);
-    const int32_t palette = ReadInt32(bank + 12 + 8 * i);
-    // A shape's six header words must be there; its rows are the drawer's.
-    if (shape < directoryEnd || shape > size - 24) return false;
-    if (palette != 0) {
-      if (palette < directoryEnd || palette > size - 4) return false;
-      const int32_t entries = ReadInt32(bank + palette);
-      if (entries < 0 || entries > (size - palette - 4) / 4) return false;
-    }
-  }
-  return true;
-}
+// Drawing trusts every offset and row code of a model bank, so it gets the
+// platform's whole-bank check, which also keeps shapes and palette blocks
+// after the directory.
+bool DbShapeBankIntact(const uint8_t* bank, int32_t size) { return GfxBankCheck(bank, size); }
 
 int32_t DbShapeBankCount(const uint8_t* bank) { return bank != nullptr ? ReadInt32(bank + 4) : 0; }
 

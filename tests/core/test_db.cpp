@@ -237,6 +237,11 @@ const HostileCase kHostileCases[] = {
     {"ShapeBankCountPastEnd", nullptr, [](Files& f) { PutInt32(f["3dsprite.shp"], 4, 100000); }},
     {"ShapeOffsetPastEnd", nullptr, [](Files& f) { PutInt32(f["2dsprite.shp"], 8 + 8 * 3, 1 << 20); }},
     {"ShapePaletteBlockPastEnd", nullptr, [](Files& f) { PutInt32(f["3dair_4.shp"], 12, 1 << 20); }},
+    {"ShapeRowsPastEnd", nullptr,
+     [](Files& f) {
+       Bytes& b = f["3dsprite.shp"];
+       PutInt32(b, b.size() - 4, 3);  // y1 of the one shape: four rows, none in the file
+     }},
     {"ShipFramesPartial", nullptr, [](Files& f) { Truncate(f["3dships.dat"], 392 + 100); }},
     {"ProfilesShort", nullptr, [](Files& f) { Truncate(f["2dships.dat"], 9504); }},
     {"ClassModelWithoutShapes", [](DataSet& d) { d.classes[2].entry.modelNo = 2; }, nullptr},
