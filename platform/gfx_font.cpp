@@ -1,5 +1,6 @@
 // Glyph and text drawing from font file images.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/font.h"
@@ -12,6 +13,10 @@ int32_t ReadI32(const uint8_t* p) {
   std::memcpy(&v, p, sizeof v);
   return v;
 }
+
+// No glyph is wider than the 640-pixel screen. A glyph of height 0 holds no
+// pixels, so without this limit its width could be anything the field holds.
+constexpr int32_t kGlyphWidthLimit = 640;
 
 const uint8_t* Bytes(const Font* font) { return reinterpret_cast<const uint8_t*>(font); }
 
@@ -34,7 +39,8 @@ bool GfxFontCheck(const void* image, int32_t size) {
     const int64_t offset = ReadI32(b + 16 + 4 * c);
     if (offset < 0 || offset + 4 > size) return false;
     const int32_t width = ReadI32(b + offset);
-    if (width < 0 || offset + 4 + static_cast<int64_t>(width) * height > size) return false;
+    if (width < 0 || width > kGlyphWidthLimit) return false;
+    if (offset + 4 + static_cast<int64_t>(width) * height > size) return false;
   }
   return true;
 }
@@ -83,6 +89,11 @@ int32_t GfxDrawGlyph(const View* view, int32_t x, int32_t y, const Font* font,
 void GfxDrawString(const View* view, int32_t x, int32_t y, const Font* font, const char* text,
                    const uint8_t* table) {
   if (text == nullptr) return;
-  for (const char* p = text; *p != 0; ++p)
-    x += GfxDrawGlyph(view, x, y, font, static_cast<uint8_t>(*p), table);
+  for (const char* p = text; *p != 0; ++p) {
+    const int32_t advance = GfxDrawGlyph(view, x, y, font, static_cast<uint8_t>(*p), table);
+    // A failed view check fails for every glyph; a pen past the largest x
+    // has left every view. Either way nothing more can be drawn.
+    if (advance < 0 || advance > INT32_MAX - x) return;
+    x += advance;
+  }
 }

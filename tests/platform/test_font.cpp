@@ -94,6 +94,17 @@ TEST_F(FontTest, EmptyTextBadViewsAndZeroWidth) {
   EXPECT_EQ(canvas.Rows(), Rows(2, "5555"));
 }
 
+TEST_F(FontTest, PenAtTheEndsOfTheRangeDoesNotWrap) {
+  // Past the largest x every glyph lies right of any view; a failing view
+  // check draws nothing at any x. Neither may wrap the pen into the view.
+  Canvas canvas(4, 2, 5);
+  GfxDrawString(canvas.view(), INT32_MAX - 4, 0, font(), "AAAAA", nullptr);
+  Bitmap none = {canvas.bitmap()->pixels, 3, -1, 0, 0};
+  const View bad = {&none, 0, 0, 3, 1};
+  GfxDrawString(&bad, INT32_MIN + 1, 0, font(), "AAAA", nullptr);
+  EXPECT_EQ(canvas.Rows(), Rows(2, "5555"));
+}
+
 TEST(FontCheck, RefusesFontsThatLeadOutOfTheImage) {
   const Bytes good = TestFont();
   auto with = [&](size_t at, int32_t v) {
@@ -103,7 +114,7 @@ TEST(FontCheck, RefusesFontsThatLeadOutOfTheImage) {
   };
   int32_t offsetA;
   std::memcpy(&offsetA, good.data() + 16 + 4 * 'A', 4);
-  const std::vector<std::pair<const char*, Bytes>> cases = {
+  std::vector<std::pair<const char*, Bytes>> cases = {
       {"empty", {}},
       {"header only", Bytes(good.begin(), good.begin() + 16)},
       {"table cut", Bytes(good.begin(), good.begin() + 1000)},
@@ -115,9 +126,18 @@ TEST(FontCheck, RefusesFontsThatLeadOutOfTheImage) {
       {"negative width", with(static_cast<size_t>(offsetA), -3)},
       {"width past the end", with(static_cast<size_t>(offsetA), 1 << 30)},
   };
+  // With no rows a glyph holds no pixels, so only the width limit stops a
+  // pen advance no screen could show.
+  Bytes flat = with(8, 0);
+  fixture::PutI32(flat, static_cast<size_t>(offsetA), INT32_MAX);
+  cases.push_back({"height 0, largest width", flat});
+  fixture::PutI32(flat, static_cast<size_t>(offsetA), 641);
+  cases.push_back({"height 0, wider than the screen", flat});
   for (const auto& [what, bytes] : cases)
     EXPECT_FALSE(GfxFontCheck(bytes.data(), static_cast<int32_t>(bytes.size()))) << what;
   EXPECT_TRUE(GfxFontCheck(good.data(), static_cast<int32_t>(good.size())));
+  fixture::PutI32(flat, static_cast<size_t>(offsetA), 640);
+  EXPECT_TRUE(GfxFontCheck(flat.data(), static_cast<int32_t>(flat.size())));
 }
 
 TEST(FontCheck, MutatedFontsThatPassTheCheckDrawInsideTheirImages) {
