@@ -70,6 +70,7 @@ int32_t GfxDecodeIlbm(const View* view, const uint8_t* image, int32_t size) {
   const int32_t result = h.transparent & 0xFF;
   if (h.masking == 1 || view == nullptr) return result;
   const Chunk body = FindChunk(image, size, "BODY");
+  if (body.data == nullptr) return 0;  // no picture data: a failed decode
   const bool planar = std::memcmp(image + 8, "ILBM", 4) == 0;
   const int32_t planeBytes = (h.width + 15) / 16 * 2;
   const int32_t rowBytes = planar ? 8 * planeBytes : (h.width + 1) & ~1;

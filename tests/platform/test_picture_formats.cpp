@@ -95,6 +95,16 @@ TEST(Ilbm, MaskedAndDamagedPicturesDrawNothingWrong) {
   }
 }
 
+TEST(Ilbm, PictureWithoutBodyFailsAndDrawsNothing) {
+  for (const auto& [type, compression] : {std::pair{"PBM ", 0}, std::pair{"ILBM", 1}}) {
+    Bytes noBody = Iff(type, 3, 2, 0, static_cast<uint8_t>(compression), {}, {4, 8, 12});
+    noBody.resize(noBody.size() - 8);  // the empty BODY chunk is the last
+    Canvas canvas(3, 2, 9);
+    EXPECT_EQ(GfxDecodeIlbm(canvas.view(), noBody.data(), Size(noBody)), 0) << type;
+    EXPECT_EQ(canvas.pixels(), Bytes(6, 9)) << type;
+  }
+}
+
 // A GIF encoder for the tests: LZW codes as the format's writers emit them.
 Bytes Lzw(const Bytes& pixels, int32_t minSize) {
   Bytes out;
