@@ -112,7 +112,11 @@ ScenarioImage FixtureImage() {
   t.bases[1] = MakeBase("PLYMOUTH", NATION_BRITISH);
   t.subPatrols[1][0].state = 0;
   t.subPatrols[1][0].area = 11;
-  for (auto& pair : t.customizer) pair[0] = pair[1] = 3;
+  // Filled aside and copied in whole: the tail is packed, so no reference
+  // may bind to its int32 rows.
+  int32_t customizer[CUST_COUNT][CUST_SIDES];
+  for (auto& pair : customizer) pair[0] = pair[1] = 3;
+  std::memcpy(t.customizer, customizer, sizeof customizer);
   std::snprintf(t.sideTexts[1][0], kScenarioLineChars, "ESCORT THE CONVOY");
   t.radar[0][1] = 1;
   t.radar[1][kRadarBytesPerSide] = 0;

@@ -50,7 +50,11 @@ void ResetTail(ScenarioTail& t) {
   for (auto& route : t.routes) {
     for (MapPoint& p : route) p = MapPoint{-1, -1};
   }
-  for (auto& pair : t.customizer) pair[0] = pair[1] = CUST_DEFAULT_VALUE;
+  // Filled aside and copied in whole: the tail is packed, so no reference
+  // may bind to its int32 rows.
+  int32_t customizer[CUST_COUNT][CUST_SIDES];
+  for (auto& pair : customizer) pair[0] = pair[1] = CUST_DEFAULT_VALUE;
+  std::memcpy(t.customizer, customizer, sizeof customizer);
   std::memset(t.radar, kRadarNone, sizeof t.radar);
 }
 
