@@ -93,7 +93,7 @@ void GfxDrawString(const View* view, int32_t x, int32_t y, const Font* font, con
     const int32_t advance = GfxDrawGlyph(view, x, y, font, static_cast<uint8_t>(*p), table);
     // A failed view check fails for every glyph; a pen past the largest x
     // has left every view. Either way nothing more can be drawn.
-    if (advance < 0 || advance > INT32_MAX - x) return;
+    if (advance < 0 || int64_t{x} + advance > INT32_MAX) return;
     x += advance;
   }
 }
