@@ -9,6 +9,7 @@
 #include "core/theatre.h"
 #include "core/weather.h"
 #include "core/world.h"
+#include "sim/ship.h"
 #include "sim/smoke.h"
 
 namespace {
@@ -32,6 +33,12 @@ void ClearSmoke() {
   gSmokeActive = 0;
 }
 
+// A new battle's formations start without the last battle's turning points.
+void ClearTrackHistory() {
+  for (auto& ship : gTrackHistory)
+    for (TrackPoint& point : ship) point.state = kTrackPointFree;
+}
+
 }  // namespace
 
 int32_t ScenLoad() {
@@ -46,6 +53,7 @@ int32_t ScenLoad() {
   TakeTables(image->tail);
   ScenLoadTheatreMaps();
   ClearSmoke();
+  ClearTrackHistory();
 
   const int16_t homeBase[kSideCount] = {ScenFirstActiveBase(0), ScenFirstActiveBase(1)};
   for (int16_t i = 0; i < gShipCount; ++i) {

@@ -52,24 +52,6 @@ constexpr int32_t kRunSeconds = 3600;
 // scenario put them before they are measured.
 constexpr int32_t kSettleSeconds = 600;
 
-// Task forces that sail ashore within the hour: their scenario gives them
-// a mission but no route, and only the computer side's decisions (not yet
-// built) would take them on from there, so the guide holds its course onto
-// the coast (strategic movement does not test the guide for land). Each
-// entry must still be true: a fixed scenario fails here until its entry
-// goes.
-// In strategic movement a member on land is put on its flagship, so the
-// whole force ends ashore; in tactical movement only the guide does.
-struct Ashore {
-  const char* scenario;
-  const char* ship;
-  bool tacticalToo;
-};
-constexpr Ashore kSailsAshore[] = {
-    {"CONSTNTA.SCN", "MOSKVA", true},
-    {"CONSTNTA.SCN", "KHARKOV", false},
-};
-
 // What one run leaves behind: the world records and what was measured.
 struct RunResult {
   std::vector<uint8_t> ships, taskForces, clock, tracks;
@@ -112,12 +94,6 @@ void StationPoint(const TaskForce& tf, int16_t k, int32_t* x, int32_t* y) {
   ShipPlaceOffset(guide.heading, ox, oy, &dx, &dy);
   *x = guide.x + dx;
   *y = guide.y + dy;
-}
-
-void FreeTrackHistory() {
-  for (auto& ship : gTrackHistory) {
-    for (TrackPoint& p : ship) p.state = kTrackPointFree;
-  }
 }
 
 // Seconds after which a task force's members are measured again once its
@@ -243,7 +219,6 @@ class ShippedRunTest : public ::testing::Test {
     // Loading a scenario should free every turning point of the track
     // history, but does not yet (LoadingAScenarioFreesTheTrackHistory):
     // without this the previous battle's points steer this one's ships.
-    FreeTrackHistory();
     std::snprintf(gScratchText, sizeof gScratchText, "SCENARIO\\%s", name.c_str());
     if (ScenLoad() != 0) {
       ADD_FAILURE() << name << " did not load";
@@ -331,14 +306,7 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
       }
       EXPECT_TRUE(first.offStation.empty()) << first.offStation.size() << " checks off station, first "
                                             << first.offStation.front();
-      std::vector<std::string> ashore;
-      for (const Ashore& a : kSailsAshore) {
-        if (name == a.scenario && (!tactical || a.tacticalToo)) ashore.push_back(a.ship);
-      }
-      std::vector<std::string> onLand = first.onLand;
-      std::sort(onLand.begin(), onLand.end());
-      std::sort(ashore.begin(), ashore.end());
-      EXPECT_EQ(onLand, ashore);
+      EXPECT_TRUE(first.onLand.empty()) << first.onLand.front() << " ashore";
       EXPECT_TRUE(first.leftArea.empty()) << first.leftArea.front();
       std::printf("%s%s: %d station checks, worst %d (%s)\n", name.c_str(), tactical ? " tactical" : "",
                   first.stationChecks, first.worstStation, first.worstWhere.c_str());
@@ -348,8 +316,8 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
 
 // The track history holds the guide's turning points for its formation; a
 // scenario load leaves every point free, so that nothing of an earlier
-// battle steers the new one's ships. Disabled until the loader frees them.
-TEST_F(ShippedRunTest, DISABLED_LoadingAScenarioFreesTheTrackHistory) {
+// battle steers the new one's ships.
+TEST_F(ShippedRunTest, LoadingAScenarioFreesTheTrackHistory) {
   const std::vector<std::string> names = Scenarios();
   ASSERT_FALSE(names.empty());
   MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
