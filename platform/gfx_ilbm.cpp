@@ -86,9 +86,10 @@ int32_t GfxDecodeIlbm(const View* view, const uint8_t* image, int32_t size) {
     if (h.compression == 1) {
       used += Unpack(body.data + used, body.length - used, packed.data(), rowBytes);
     } else {
-      const int32_t count = std::min(rowBytes, body.length - used);
-      std::memcpy(packed.data(), body.data + used, static_cast<size_t>(std::max(count, 0)));
-      used += std::max(count, 0);
+      // A picture of width 0 has rows of no bytes, and no buffer to copy to.
+      const int32_t count = std::clamp(body.length - used, 0, rowBytes);
+      if (count > 0) std::memcpy(packed.data(), body.data + used, static_cast<size_t>(count));
+      used += count;
     }
     const uint8_t* row = packed.data();
     if (planar) {

@@ -95,13 +95,20 @@ TEST(Ilbm, MaskedAndDamagedPicturesDrawNothingWrong) {
   }
 }
 
-TEST(Ilbm, PictureWithoutBodyFailsAndDrawsNothing) {
+TEST(Ilbm, PicturesWithoutBodyOrWidthDrawNothing) {
   for (const auto& [type, compression] : {std::pair{"PBM ", 0}, std::pair{"ILBM", 1}}) {
     Bytes noBody = Iff(type, 3, 2, 0, static_cast<uint8_t>(compression), {}, {4, 8, 12});
     noBody.resize(noBody.size() - 8);  // the empty BODY chunk is the last
     Canvas canvas(3, 2, 9);
     EXPECT_EQ(GfxDecodeIlbm(canvas.view(), noBody.data(), Size(noBody)), 0) << type;
     EXPECT_EQ(canvas.pixels(), Bytes(6, 9)) << type;
+  }
+  // Width 0: every row holds no bytes, whatever the body holds.
+  for (uint8_t compression : {0, 1}) {
+    const Bytes empty = Iff("PBM ", 0, 2, 0, compression, {1, 2, 3, 4}, {});
+    Canvas canvas(3, 2, 9);
+    EXPECT_EQ(GfxDecodeIlbm(canvas.view(), empty.data(), Size(empty)), 7);
+    EXPECT_EQ(canvas.pixels(), Bytes(6, 9));
   }
 }
 
