@@ -1,4 +1,4 @@
-// The ship stations', briefings' and review's routines until those screens
+// The ship stations' and briefings' routines until those screens
 // are built: they draw nothing and return.
 #include "stations/aop.h"
 #include "stations/brg.h"
@@ -6,7 +6,6 @@
 #include "stations/dcs.h"
 #include "stations/gst.h"
 #include "stations/look.h"
-#include "stations/rev.h"
 #include "stations/sub.h"
 #include "stations/tst.h"
 
@@ -57,11 +56,5 @@ void BriefAircraftKey(uint16_t, const InputEvent*) {}
 void BriefAircraftMouse(const InputEvent*) {}
 void BriefGunsEnter() {}
 void BriefTorpsEnter() {}
-
-void RevEnter() {}
-void RevUpdate() {}
-void RevLeave() {}
-void RevKey(uint16_t, const InputEvent*) {}
-void RevMouse(const InputEvent*) {}
 
 void SubRunOpsDialog() {}
