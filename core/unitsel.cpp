@@ -26,7 +26,11 @@ bool BaseOfSide(const Base& b, int32_t side) {
 void SideRange(int32_t side, int32_t& first, int32_t& last) {
   first = gSideShipRange[side * 2];
   last = std::min<int32_t>(gSideShipRange[side * 2 + 1], std::min<int32_t>(gShipCount, kMaxShips) - 1);
-  if (first < 0) last = -1;
+  // An empty side is stored as -1, -1: a range that holds no ship.
+  if (first < 0) {
+    first = 0;
+    last = -1;
+  }
 }
 
 int32_t BaseCount() { return std::clamp<int32_t>(gBaseCount, 0, kMaxBases); }

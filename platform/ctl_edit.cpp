@@ -129,7 +129,10 @@ class Editor {
     InputEvent e{};
     e.kind = kRepeatMark | INP_EV_LEFT_DOWN;
     e.buttons = 1;
-    InpGetMousePos(&e.x, &e.y);
+    int32_t x = 0, y = 0;  // the event is packed: no pointer to its fields
+    InpGetMousePos(&x, &y);
+    e.x = x;
+    e.y = y;
     InpPostEvent(&e);
   }
 

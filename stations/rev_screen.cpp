@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/cmd.h"
+#include "core/ui_helpers.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/startup.h"
@@ -129,10 +130,7 @@ void RevEnter() {
   QimStopMusic(QIM_MUSIC_CD);
   InpSetCursor(0, 255);
 
-  InputEvent move{};
-  move.kind = INP_EV_MOVE;
-  InpGetMousePos(&move.x, &move.y);
-  InpPostEvent(&move);
+  KeyPostMouseMove();
   DlgAreaClear();
 
   gRevRows = static_cast<char*>(MemAlloc((gShipCount + 2) * kRevRowBytes));

@@ -31,12 +31,12 @@ class ClockTest : public ::testing::Test {
     gClock = GameClock{second, minute, hour, day, month, year};
   }
   static void ExpectClock(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second) {
-    EXPECT_EQ(gClock.year, year);
-    EXPECT_EQ(gClock.month, month);
-    EXPECT_EQ(gClock.day, day);
-    EXPECT_EQ(gClock.hour, hour);
-    EXPECT_EQ(gClock.minute, minute);
-    EXPECT_EQ(gClock.second, second);
+    EXPECT_EQ(+gClock.year, year);
+    EXPECT_EQ(+gClock.month, month);
+    EXPECT_EQ(+gClock.day, day);
+    EXPECT_EQ(+gClock.hour, hour);
+    EXPECT_EQ(+gClock.minute, minute);
+    EXPECT_EQ(+gClock.second, second);
   }
   // Two ships of side 0, one of side 1.
   static void ThreeShips() {
@@ -74,12 +74,12 @@ TEST_F(ClockTest, CalendarBoundaries) {
   for (const Case& c : cases) {
     gClock = c.from;
     ClockTick();
-    EXPECT_EQ(gClock.second, c.to.second);
-    EXPECT_EQ(gClock.minute, c.to.minute);
-    EXPECT_EQ(gClock.hour, c.to.hour);
-    EXPECT_EQ(gClock.day, c.to.day);
-    EXPECT_EQ(gClock.month, c.to.month);
-    EXPECT_EQ(gClock.year, c.to.year) << c.from.day << "/" << c.from.month << "/" << c.from.year;
+    EXPECT_EQ(+gClock.second, +c.to.second);
+    EXPECT_EQ(+gClock.minute, +c.to.minute);
+    EXPECT_EQ(+gClock.hour, +c.to.hour);
+    EXPECT_EQ(+gClock.day, +c.to.day);
+    EXPECT_EQ(+gClock.month, +c.to.month);
+    EXPECT_EQ(+gClock.year, +c.to.year) << c.from.day << "/" << c.from.month << "/" << c.from.year;
   }
 }
 
@@ -87,9 +87,9 @@ TEST_F(ClockTest, FastModeTicksTenSecondsOnTheTens) {
   gFastMode = 1;
   Set(2, 4, 8, 10, 20, 37);
   ClockTick();
-  EXPECT_EQ(gClock.second, 40);
+  EXPECT_EQ(+gClock.second, 40);
   ClockTick();
-  EXPECT_EQ(gClock.second, 50);
+  EXPECT_EQ(+gClock.second, 50);
   ClockTick();
   ExpectClock(2, 4, 8, 10, 21, 0);
 }
@@ -124,13 +124,13 @@ TEST_F(ClockTest, ReinforcementsArriveByTheSideSetting) {
   gCustomizer[CUST_REINFORCEMENTS][0] = 4;
   gCustomizer[CUST_REINFORCEMENTS][1] = 2;
   ClockDailyUpkeep();
-  EXPECT_EQ(gShips[0].arrivalDelay, 0);
+  EXPECT_EQ(+gShips[0].arrivalDelay, 0);
   EXPECT_EQ(int8_t{gShips[0].status}, SHIPSTATUS_DOCKED);
   EXPECT_TRUE(gShips[1].arrivalDelay == 1 || gShips[1].arrivalDelay == 2);
   EXPECT_EQ(int8_t{gShips[1].status}, SHIPSTATUS_NONE);
-  EXPECT_EQ(gShips[2].arrivalDelay, 0);
+  EXPECT_EQ(+gShips[2].arrivalDelay, 0);
   ASSERT_EQ(gMsgWritePos, 1);  // one message for the player's side
-  EXPECT_EQ(gMsgRing[0].code, MSG_SHIPS_ARRIVING);
+  EXPECT_EQ(+gMsgRing[0].code, MSG_SHIPS_ARRIVING);
 
   // The computer's side alone arriving tells the player nothing.
   MsgQueueReset();
@@ -147,9 +147,9 @@ TEST_F(ClockTest, CarriersGetOneAircraftADayUpToTheirAssignedCount) {
   gShips[1].aircraft[6] = AircraftSlot{1, 5, 0, 0, 0, 255};  // slots 6 and 7 get none
   gShips[1].aircraft[1] = AircraftSlot{2, 4, 1, 0, 3, 255};
   ClockDailyUpkeep();
-  EXPECT_EQ(gShips[1].aircraft[0].inHangar, 9);
-  EXPECT_EQ(gShips[1].aircraft[1].inHangar, 3);
-  EXPECT_EQ(gShips[1].aircraft[6].inHangar, 0);
+  EXPECT_EQ(+gShips[1].aircraft[0].inHangar, 9);
+  EXPECT_EQ(+gShips[1].aircraft[1].inHangar, 3);
+  EXPECT_EQ(+gShips[1].aircraft[6].inHangar, 0);
 }
 
 TEST_F(ClockTest, FuelBurnsBySpeedAndLowFuelTurnsComputerShipsHome) {
@@ -158,9 +158,9 @@ TEST_F(ClockTest, FuelBurnsBySpeedAndLowFuelTurnsComputerShipsHome) {
   gShips[1].speed = 30;  // twice the cruise speed
   gShips[2].speed = 15;
   ClockBurnFuel();
-  EXPECT_FLOAT_EQ(gShips[0].fuel, 900.0f);
-  EXPECT_FLOAT_EQ(gShips[1].fuel, 898.0f);
-  EXPECT_FLOAT_EQ(gShips[2].fuel, 899.0f);
+  EXPECT_FLOAT_EQ(+gShips[0].fuel, 900.0f);
+  EXPECT_FLOAT_EQ(+gShips[1].fuel, 898.0f);
+  EXPECT_FLOAT_EQ(+gShips[2].fuel, 899.0f);
 
   // Low fuel: the player is told once; a computer ship on its own heads home,
   // one in a task force keeps going.
@@ -172,7 +172,7 @@ TEST_F(ClockTest, FuelBurnsBySpeedAndLowFuelTurnsComputerShipsHome) {
   ClockBurnFuel();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(gMsgWritePos, 1);  // the low-fuel notice has no box: it goes on the bar
-  EXPECT_EQ(gMsgRing[0].code, MSG_SHIP_LOW_ON_FUEL);
+  EXPECT_EQ(+gMsgRing[0].code, MSG_SHIP_LOW_ON_FUEL);
   EXPECT_EQ(gShipLowFuelWarned[1], 1);
   EXPECT_EQ(int8_t{gShips[2].order}, ORDER_RETURN_TO_BASE);
 
@@ -183,7 +183,7 @@ TEST_F(ClockTest, FuelBurnsBySpeedAndLowFuelTurnsComputerShipsHome) {
 
   gShips[1].fuel = 0.5f;
   ClockBurnFuel();
-  EXPECT_FLOAT_EQ(gShips[1].fuel, 0.0f);
+  EXPECT_FLOAT_EQ(+gShips[1].fuel, 0.0f);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(MsgTest, RingGivesUpItsOldestEntryWhenItWraps) {
   EXPECT_EQ(gMsgRing[0].hour, 14);
   EXPECT_EQ(gMsgRing[0].minute, 30);
   EXPECT_EQ(gMsgRing[0].second, 7);
-  EXPECT_EQ(gMsgRing[0].args[0], 1);
+  EXPECT_EQ(+gMsgRing[0].args[0], 1);
   EXPECT_EQ(gMsgWritePos, 1);
   EXPECT_EQ(gMsgOldest, 2);
 

@@ -60,7 +60,7 @@ TEST_F(ShipDataTest, EveryClassBuildsIntoTheScratchSlotAndFreesBack) {
     const uint32_t before = MemGetStats().bytesInUse;
     ShipClearArrays(kScratchShipSlot);
     ASSERT_TRUE(ShipInitFromClass(kScratchShipSlot, k));
-    EXPECT_EQ(std::string(tmpl.name) + " ", gShips[kScratchShipSlot].name);
+    EXPECT_EQ(std::string(tmpl.name) + " ", +gShips[kScratchShipSlot].name);
     EXPECT_EQ(gShipClassId[kScratchShipSlot], k);
     const int16_t decks = gShipGridDims[kScratchShipSlot][0];
     EXPECT_TRUE(decks == 2 || decks == 3);
@@ -111,9 +111,9 @@ TEST_F(ShipDataTest, ClassesCarryTheirSourceFigures) {
     ShipClearArrays(kScratchShipSlot);
     ASSERT_TRUE(ShipInitFromClass(kScratchShipSlot, cls));
     const Ship s = gShips[kScratchShipSlot];
-    EXPECT_EQ(s.type, e.type);
-    EXPECT_EQ(s.designMaxSpeed, e.speed);
-    EXPECT_EQ(s.beltArmour, e.belt);
+    EXPECT_EQ(+s.type, +e.type);
+    EXPECT_EQ(+s.designMaxSpeed, +e.speed);
+    EXPECT_EQ(+s.beltArmour, +e.belt);
     const GunType* main = DbGunType(s.nation, s.mainGunType);
     ASSERT_NE(main, nullptr);
     EXPECT_STREQ(main->name, e.mainGun);
@@ -124,14 +124,14 @@ TEST_F(ShipDataTest, ClassesCarryTheirSourceFigures) {
       if (g.gunType != s.mainGunType) continue;
       mounts.push_back(g.guns);
       // Every main mount draws from a magazine of its own gun.
-      ASSERT_LT(g.magazine, gShipMagazineCount[kScratchShipSlot]);
-      EXPECT_EQ(gShipMagazines[kScratchShipSlot][g.magazine].gunType, g.gunType);
+      ASSERT_LT(+g.magazine, gShipMagazineCount[kScratchShipSlot]);
+      EXPECT_EQ(+gShipMagazines[kScratchShipSlot][g.magazine].gunType, +g.gunType);
     }
     EXPECT_EQ(mounts, e.mainMounts);
 
     int32_t tubes = 0;
     for (int32_t t = 0; t < gShipTorpMountCount[kScratchShipSlot]; ++t) tubes += gShipTorpMounts[kScratchShipSlot][t].tubes;
-    EXPECT_EQ(tubes, e.tubes);
+    EXPECT_EQ(tubes, +e.tubes);
     ShipFreeArrays(kScratchShipSlot);
   }
 }
@@ -146,7 +146,7 @@ TEST_F(ShipDataTest, CarriersCarryTheirAirGroups) {
     const int32_t cls = FindClass(e.name);
     ASSERT_GE(cls, 0);
     const Ship s = Template(cls);
-    EXPECT_EQ(s.type, SHIPTYPE_CV);
+    EXPECT_EQ(+s.type, SHIPTYPE_CV);
     int32_t aboard = 0;
     for (int32_t k = 0; k < kAircraftSlotsPerUnit; ++k) {
       const AircraftSlot slot = s.aircraft[k];
@@ -156,8 +156,8 @@ TEST_F(ShipDataTest, CarriersCarryTheirAirGroups) {
       EXPECT_EQ(type->carrierUse, 2) << type->name;
       aboard += slot.inHangar;
     }
-    EXPECT_EQ(aboard, e.aircraft);
-    EXPECT_EQ(s.hangarCapacity, e.aircraft);
+    EXPECT_EQ(aboard, +e.aircraft);
+    EXPECT_EQ(+s.hangarCapacity, +e.aircraft);
   }
 }
 

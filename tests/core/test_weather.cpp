@@ -35,14 +35,14 @@ TEST_F(WeatherTest, DaylightRowFollowsTheThirdOfTheMonth) {
   };
   for (const Case& c : cases) {
     At(c.month, c.day, 12, 0);
-    EXPECT_EQ(gDaylight[DAYLIGHT_FIRST_LIGHT][0], c.first[0]) << c.month << "/" << c.day;
-    EXPECT_EQ(gDaylight[DAYLIGHT_FIRST_LIGHT][1], c.first[1]);
-    EXPECT_EQ(gDaylight[DAYLIGHT_SUNRISE][0], c.rise[0]);
-    EXPECT_EQ(gDaylight[DAYLIGHT_SUNRISE][1], c.rise[1]);
-    EXPECT_EQ(gDaylight[DAYLIGHT_SUNSET][0], c.set[0]);
-    EXPECT_EQ(gDaylight[DAYLIGHT_SUNSET][1], c.set[1]);
-    EXPECT_EQ(gDaylight[DAYLIGHT_LAST_LIGHT][0], c.last[0]);
-    EXPECT_EQ(gDaylight[DAYLIGHT_LAST_LIGHT][1], c.last[1]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_FIRST_LIGHT][0], +c.first[0]) << c.month << "/" << c.day;
+    EXPECT_EQ(gDaylight[DAYLIGHT_FIRST_LIGHT][1], +c.first[1]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_SUNRISE][0], +c.rise[0]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_SUNRISE][1], +c.rise[1]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_SUNSET][0], +c.set[0]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_SUNSET][1], +c.set[1]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_LAST_LIGHT][0], +c.last[0]);
+    EXPECT_EQ(gDaylight[DAYLIGHT_LAST_LIGHT][1], +c.last[1]);
   }
 }
 
@@ -95,17 +95,17 @@ TEST_F(WeatherTest, HourlyWalkKeepsForceCloudAndSpeedInTheirBands) {
     changed = gWeather.windForce != 10;
   }
   ASSERT_TRUE(changed);
-  EXPECT_LE(gWeather.windForce, 8);
+  EXPECT_LE(+gWeather.windForce, 8);
   for (int32_t i = 0; i < 2000; ++i) {
     gClock.hour = static_cast<int16_t>(i % 24);
     EnvWeatherHourly();
-    ASSERT_LE(gWeather.windForce, 8);
-    ASSERT_GE(gWeather.cloudCover, 0);
-    ASSERT_LE(gWeather.cloudCover, 3);
-    ASSERT_GE(gWeather.windSpeed, gBeaufortBands[gWeather.windForce][0]);
-    ASSERT_LE(gWeather.windSpeed, gBeaufortBands[gWeather.windForce][1]);
-    ASSERT_GE(gWeather.windDirection, 0.0f);
-    ASSERT_LT(gWeather.windDirection, 360.0f);
+    ASSERT_LE(+gWeather.windForce, 8);
+    ASSERT_GE(+gWeather.cloudCover, 0);
+    ASSERT_LE(+gWeather.cloudCover, 3);
+    ASSERT_GE(+gWeather.windSpeed, gBeaufortBands[gWeather.windForce][0]);
+    ASSERT_LE(+gWeather.windSpeed, gBeaufortBands[gWeather.windForce][1]);
+    ASSERT_GE(+gWeather.windDirection, 0.0f);
+    ASSERT_LT(+gWeather.windDirection, 360.0f);
   }
 }
 
@@ -120,8 +120,8 @@ TEST_F(WeatherTest, AtForceZeroAFallBecomesARise) {
   gWeather = Weather{0, 0, 0.0f, 0};
   gClock.hour = 7;
   EnvWeatherHourly();
-  EXPECT_EQ(gWeather.windForce, 2);
-  EXPECT_GE(gWeather.windSpeed, 4);
+  EXPECT_EQ(+gWeather.windForce, 2);
+  EXPECT_GE(+gWeather.windSpeed, 4);
 }
 
 TEST_F(WeatherTest, SmokeDriftsDownwindAndAges) {
@@ -134,14 +134,14 @@ TEST_F(WeatherTest, SmokeDriftsDownwindAndAges) {
   const int32_t dx = gSmokeClouds[3].x - 700000000;
   EXPECT_GE(dx, 185);
   EXPECT_LE(dx, 188);
-  EXPECT_EQ(gSmokeClouds[3].y, 700000000);
+  EXPECT_EQ(+gSmokeClouds[3].y, 700000000);
 
   EnvTickSmoke();
   EnvTickSmoke();
-  EXPECT_EQ(gSmokeClouds[3].countdown, 0);
+  EXPECT_EQ(+gSmokeClouds[3].countdown, 0);
   EXPECT_EQ(gSmokeActive, 1);
   EnvTickSmoke();
-  EXPECT_EQ(gSmokeClouds[3].countdown, -1);
+  EXPECT_EQ(+gSmokeClouds[3].countdown, -1);
   EXPECT_EQ(gSmokeActive, 1);  // a cloud was still counted this pass
   EnvTickSmoke();
   EXPECT_EQ(gSmokeActive, 0);

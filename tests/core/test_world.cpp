@@ -35,12 +35,12 @@ TEST(World, FieldsReadFromTheirFileBytes) {
   image[221 + 10 + 7] = 9; // ... and 9 in the hangar
   Ship s;
   std::memcpy(&s, image, sizeof s);
-  EXPECT_EQ(s.floodMomentRows, list);
-  EXPECT_FLOAT_EQ(s.heading, heading);
-  EXPECT_EQ(s.status, SHIPSTATUS_NONE);
-  EXPECT_EQ(s.damage, 10000);
-  EXPECT_EQ(s.aircraft[1].type, 3);
-  EXPECT_EQ(s.aircraft[1].inHangar, 9);
+  EXPECT_EQ(+s.floodMomentRows, list);
+  EXPECT_FLOAT_EQ(+s.heading, heading);
+  EXPECT_EQ(+s.status, SHIPSTATUS_NONE);
+  EXPECT_EQ(+s.damage, 10000);
+  EXPECT_EQ(+s.aircraft[1].type, 3);
+  EXPECT_EQ(+s.aircraft[1].inHangar, 9);
 }
 
 TEST(World, NationsFightOnTheirSides) {
@@ -91,32 +91,32 @@ TEST(World, ClearLeavesNothingInPlay) {
 
   for (int32_t i = 0; i < kShipSlots; ++i) {  // the scratch slot included
     const Ship& s = gShips[i];
-    EXPECT_EQ(s.status, SHIPSTATUS_NONE) << "slot " << i;
-    EXPECT_EQ(s.taskForce, -1);
-    EXPECT_EQ(s.mainTarget, -1);
-    EXPECT_EQ(s.secondaryTarget, -1);
-    EXPECT_EQ(s.name[0], '\0');
-    EXPECT_EQ(s.damage, 0);
-    for (const DamageControlTeam& t : s.dcTeams) EXPECT_EQ(t.state, kDcTeamNone);
-    for (const PumpAssignment& p : s.pumps) EXPECT_EQ(p.mode, -1);
+    EXPECT_EQ(+s.status, SHIPSTATUS_NONE) << "slot " << i;
+    EXPECT_EQ(+s.taskForce, -1);
+    EXPECT_EQ(+s.mainTarget, -1);
+    EXPECT_EQ(+s.secondaryTarget, -1);
+    EXPECT_EQ(+s.name[0], '\0');
+    EXPECT_EQ(+s.damage, 0);
+    for (const DamageControlTeam& t : s.dcTeams) EXPECT_EQ(+t.state, kDcTeamNone);
+    for (const PumpAssignment& p : s.pumps) EXPECT_EQ(+p.mode, -1);
     for (const AircraftSlot& a : s.aircraft) {
-      EXPECT_EQ(a.type, kAircraftSlotFree);
-      EXPECT_EQ(a.onDeck, 0);
+      EXPECT_EQ(+a.type, kAircraftSlotFree);
+      EXPECT_EQ(+a.onDeck, 0);
     }
   }
   for (int32_t side = 0; side < kSideCount; ++side) {
     for (const TaskForce& tf : gTaskForces[side]) {
-      EXPECT_EQ(tf.flagship, -1);
-      for (const TfRoutePoint& p : tf.route) EXPECT_EQ(p.x, -1);
+      EXPECT_EQ(+tf.flagship, -1);
+      for (const TfRoutePoint& p : tf.route) EXPECT_EQ(+p.x, -1);
     }
-    for (const Contact& c : gContacts[side]) EXPECT_EQ(c.state, kContactFree);
-    for (const SubPatrol& p : gSubPatrols[side]) EXPECT_EQ(p.state, -1);
+    for (const Contact& c : gContacts[side]) EXPECT_EQ(+c.state, kContactFree);
+    for (const SubPatrol& p : gSubPatrols[side]) EXPECT_EQ(+p.state, -1);
   }
   for (const Base& b : gBases) {
-    EXPECT_EQ(b.state, -1);
-    EXPECT_EQ(b.airRadar, -1);  // 0 would mean "has air radar"
-    EXPECT_EQ(b.surfaceRadar, 0);
-    for (const AircraftSlot& a : b.aircraft) EXPECT_EQ(a.type, kAircraftSlotFree);
+    EXPECT_EQ(+b.state, -1);
+    EXPECT_EQ(+b.airRadar, -1);  // 0 would mean "has air radar"
+    EXPECT_EQ(+b.surfaceRadar, 0);
+    for (const AircraftSlot& a : b.aircraft) EXPECT_EQ(+a.type, kAircraftSlotFree);
   }
 }
 

@@ -98,7 +98,8 @@ TEST(Ilbm, MaskedAndDamagedPicturesDrawNothingWrong) {
 TEST(Ilbm, PicturesWithoutBodyOrWidthDrawNothing) {
   for (const auto& [type, compression] : {std::pair{"PBM ", 0}, std::pair{"ILBM", 1}}) {
     Bytes noBody = Iff(type, 3, 2, 0, static_cast<uint8_t>(compression), {}, {4, 8, 12});
-    noBody.resize(noBody.size() - 8);  // the empty BODY chunk is the last
+    ASSERT_GE(noBody.size(), 8u);
+    noBody.erase(noBody.end() - 8, noBody.end());  // the empty BODY chunk is the last
     Canvas canvas(3, 2, 9);
     EXPECT_EQ(GfxDecodeIlbm(canvas.view(), noBody.data(), Size(noBody)), 0) << type;
     EXPECT_EQ(canvas.pixels(), Bytes(6, 9)) << type;
