@@ -16,8 +16,9 @@ void DbCheckClassReferences();
 // lie inside 2dships.dat and the mount-order table.
 void DbCheckClassModels(int32_t frameBytes);
 
-// A shape bank's directory, and each shape's header and palette block that
-// it points to, lie inside the bank's `size` bytes.
+// The whole-bank check of the drawing layer: directory, shape headers, row
+// codes and palette blocks inside the bank's `size` bytes, none of them
+// where a writer of the bank could change what a later read depends on.
 bool DbShapeBankIntact(const uint8_t* bank, int32_t size);
 
 // The directory count of a loaded bank.

@@ -11,6 +11,8 @@
 
 #include "core/cmd.h"
 #include "core/cust_pages.h"
+#include "core/snd.h"
+#include "core/startup.h"
 
 struct ShapeBank;
 
@@ -25,9 +27,3 @@ void BriefGunsMenuItem();
 void BriefTorpsMenuItem();
 void RptShowStatistics();
 void RptShowReinforcements();
-
-// Spoken reports: 1 on, 0 off; 1 when the program starts.
-extern int32_t gVoiceOn;
-// The game's sprites (".\DATA\SPRITES.SHP"): shapes 0 and 1 are the message
-// bar's pause lamp, paused and running. Null until loaded.
-extern const ShapeBank* gSprites;

@@ -10,6 +10,3 @@ void BriefGunsMenuItem() {}
 void BriefTorpsMenuItem() {}
 void RptShowStatistics() {}
 void RptShowReinforcements() {}
-
-int32_t gVoiceOn = 1;
-const ShapeBank* gSprites = nullptr;

@@ -5,6 +5,7 @@
 
 uint8_t gSoundOn = 1;
 uint8_t gMusicOn = 1;
+int32_t gVoiceOn = 1;
 int32_t gVolume = 100;
 
 namespace {

@@ -7,6 +7,8 @@
 // SOUND command, and the effect volume 0..127 that every effect is played with.
 extern uint8_t gSoundOn;
 extern uint8_t gMusicOn;
+// Spoken reports: 1 on, 0 off; 1 when the program starts.
+extern int32_t gVoiceOn;
 extern int32_t gVolume;
 
 // The id an effect is played under: the spoken reports 50..69 take the voice

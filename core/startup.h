@@ -15,8 +15,10 @@ extern const Font* gFontDigits;   // .\DATA\DIGITS.FNT
 extern const Font* gFontTiny;     // .\DATA\TINY.FNT
 extern const Font* gFontHeading;  // .\DATA\HEADING.FNT
 
-// Shape banks besides gSprites (core/keys_cmds.h): map markers and nation
-// flags (a missing one ends the game: SHAPE Fail).
+// The shape banks (a missing one ends the game: SHAPE Fail): the game's
+// sprites, whose shapes 0 and 1 are the message bar's pause lamp, paused and
+// running; map markers; nation flags. Null until loaded.
+extern const ShapeBank* gSprites;     // .\DATA\SPRITES.SHP
 extern const ShapeBank* gMapIcons;    // .\DATA\MAPICON.SHP
 extern const ShapeBank* gFlagShapes;  // .\DATA\FLAGS.SHP
 

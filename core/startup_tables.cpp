@@ -7,6 +7,7 @@ const Font* gFontMain = nullptr;
 const Font* gFontDigits = nullptr;
 const Font* gFontTiny = nullptr;
 const Font* gFontHeading = nullptr;
+const ShapeBank* gSprites = nullptr;
 const ShapeBank* gMapIcons = nullptr;
 const ShapeBank* gFlagShapes = nullptr;
 uint8_t gBridgePalette[768];

@@ -23,7 +23,8 @@ struct Font;
 inline constexpr int32_t FONT_HEADER_BYTES = 16 + 4 * 256;
 
 // True when the image of `size` bytes holds the header, a height of 0 or
-// more, and 256 glyphs of width 0 or more that lie wholly inside it.
+// more, and 256 glyphs of width 0 to 640 (the screen's) that lie wholly
+// inside it.
 bool GfxFontCheck(const void* image, int32_t size);
 
 int32_t GfxFontHeight(const Font* font);
