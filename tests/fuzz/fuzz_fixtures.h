@@ -17,6 +17,7 @@
 #include "core/theatre.h"
 #include "core/theatre_write.h"
 #include "tests/core/db_fixture.h"
+#include "tests/core/scen_fixture.h"
 
 namespace fuzzfix {
 
@@ -68,95 +69,7 @@ inline dbfix::Files GameFiles() {
   return files;
 }
 
-inline ScenarioShip Entry(int16_t cls, const char* name, int16_t tf, int16_t guide) {
-  ScenarioShip e{};
-  e.shipClass = cls;
-  std::snprintf(e.name, sizeof e.name, "%s", name);
-  e.x = 700000000;
-  e.y = 710000000;
-  e.heading = 45.0f;
-  e.speed = 12;
-  e.taskForce = tf;
-  e.order = tf == -1 ? ORDER_NONE : ORDER_FORMATION;
-  e.guide = guide;
-  e.stationX = 1000;
-  e.stationY = -2000;
-  for (ScenarioAircraft& a : e.aircraft) a.type = kScenarioNoAircraft;
-  e.base = -1;
-  e.arrivalDelay = -1;
-  e.fuel = 300;
-  e.troops = -1;
-  e.supplies = -1;
-  return e;
-}
-
-inline Base MakeBase(const char* name, int8_t nation) {
-  Base b{};
-  std::snprintf(b.name, sizeof b.name, "%s", name);
-  b.state = 0;
-  b.nation = nation;
-  b.portKind = 1;
-  b.runway = b.airfieldDamage = b.airfieldFacilities = -1;
-  for (AircraftSlot& a : b.aircraft) a.type = kAircraftSlotFree;
-  return b;
-}
-
-// Three German ships (a task force of two and one docked) and two British
-// transports in a task force, against the classes of GameFiles().
-inline ScenarioImage Scenario() {
-  ScenarioImage img;
-  img.header.version = kScenarioVersion;
-  img.header.theatre = THEATRE_BRITAIN_FRANCE;
-  std::snprintf(img.header.description[0], kScenarioLineChars, "OPERATION TEST");
-  img.header.start = CalendarDate{2, 4, 24, 5, 0, 0};
-  img.header.end = CalendarDate{2, 4, 27, 12, 0, 0};
-  img.ships = {Entry(1, "ALPHA ONE", 0, -1), Entry(0, "ALPHA TWO", 0, 0), Entry(0, "ALPHA THREE", -1, -1),
-               Entry(2, "TRANSPORT A", 0, -1), Entry(2, "TRANSPORT B", 0, 0)};
-  img.ships[0].fuel = -1;
-  img.ships[0].aircraftFlag = 0;
-  img.ships[0].aircraft[0] = ScenarioAircraft{0, 3, {}};
-  img.ships[2].base = 0;
-  img.ships[2].troops = 80;
-  ScenFileSetSides(img.header, 3, 2);
-
-  ScenarioTail& t = img.tail;
-  for (auto& side : t.taskForces) {
-    for (TaskForce& tf : side) {
-      tf = TaskForce{};
-      tf.flagship = tf.guide = -1;
-    }
-  }
-  for (Base& b : t.bases) {
-    b = Base{};
-    b.state = -1;
-  }
-  for (auto& side : t.subPatrols) {
-    for (SubPatrol& p : side) p.state = -1;
-  }
-  std::memset(t.radar, -1, sizeof t.radar);
-  for (auto& route : t.routes) {
-    for (MapPoint& p : route) p = MapPoint{-1, -1};
-  }
-  t.weather = Weather{4, 1, 270.0f, 12};
-  std::snprintf(t.taskForces[0][0].name, 22, "KAMPFGRUPPE");
-  t.taskForces[0][0].flagship = 0;
-  t.taskForces[0][0].guide = 0;
-  t.taskForces[0][0].formation = FORMATION_LINE_AHEAD;
-  std::snprintf(t.taskForces[1][0].name, 22, "CONVOY");
-  t.taskForces[1][0].flagship = 3;
-  t.taskForces[1][0].guide = 3;
-  t.baseCount = 2;
-  t.bases[0] = MakeBase("BREST", NATION_GERMAN);
-  t.bases[1] = MakeBase("PLYMOUTH", NATION_BRITISH);
-  t.subPatrols[1][0].state = 0;
-  t.subPatrols[1][0].area = 11;
-  // Written through the record: the packed int32 pairs may not be bound
-  // to references.
-  for (int32_t k = 0; k < CUST_COUNT; ++k) t.customizer[k][0] = t.customizer[k][1] = 3;
-  std::snprintf(t.sideTexts[1][0], kScenarioLineChars, "ESCORT THE CONVOY");
-  t.radar[0][1] = 1;
-  t.radar[2][kRadarBytesPerSide + 1] = 1;
-  return img;
-}
+// The scenario of the scenario tests, against the classes of GameFiles().
+inline ScenarioImage Scenario() { return scenfix::FixtureImage(); }
 
 }  // namespace fuzzfix
