@@ -43,6 +43,7 @@
 #include "stations/rev.h"
 #include "stations/sub.h"
 #include "stations/tst.h"
+#include "tests/core/clock_host.h"
 
 namespace {
 
@@ -143,27 +144,6 @@ void AirFlakFire() { Note("AirFlakFire"); }
 
 namespace {
 
-// A host whose clock moves one centisecond at every poll and wraps at
-// midnight, as the headless host's virtual clock does when nothing happens.
-struct ClockHost {
-  HostInterface table{};
-  uint32_t cs = 9 * 360000;
-  static ClockHost*& Current() {
-    static ClockHost* current = nullptr;
-    return current;
-  }
-  ClockHost() {
-    Current() = this;
-    table.version = HOST_INTERFACE_VERSION;
-    table.size = sizeof(HostInterface);
-    table.poll = [] {
-      ClockHost& h = *Current();
-      h.cs = (h.cs + 1) % HOST_CS_PER_DAY;
-    };
-    table.timeOfDayCs = [] { return Current()->cs; };
-    table.ticks = [] { return uint32_t{0}; };
-  }
-};
 
 int32_t gBlackouts = 0;
 

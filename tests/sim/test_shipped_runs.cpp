@@ -43,6 +43,7 @@
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "tests/core/db_fixture.h"
+#include "tests/core/clock_host.h"
 
 namespace {
 
@@ -106,27 +107,6 @@ int32_t SettleAfterTurn(int16_t side, int16_t t) {
   return TfCountActiveShips(side, t) * tf.spacing / (step * 3) + 60;
 }
 
-// A host with nothing but a virtual clock, one centisecond a poll: the
-// pass reads the clock, and its waits (none at the top time level) end.
-struct ClockHost {
-  HostInterface table{};
-  uint32_t cs = 9 * 360000;
-  static ClockHost*& Current() {
-    static ClockHost* current = nullptr;
-    return current;
-  }
-  ClockHost() {
-    Current() = this;
-    table.version = HOST_INTERFACE_VERSION;
-    table.size = sizeof(HostInterface);
-    table.poll = [] {
-      ClockHost& h = *Current();
-      h.cs = (h.cs + 1) % HOST_CS_PER_DAY;
-    };
-    table.timeOfDayCs = [] { return Current()->cs; };
-    table.ticks = [] { return uint32_t{0}; };
-  }
-};
 
 class ShippedRunTest : public ::testing::Test {
  protected:
