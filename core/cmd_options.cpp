@@ -4,8 +4,8 @@
 #include "core/cmd.h"
 #include "core/msg.h"
 #include "core/session.h"
-#include "core/shiparrays.h"
-#include "core/world.h"
+#include "core/world/shiparrays.h"
+#include "core/world/world.h"
 #include "platform/ui_common.h"
 #include "sim/game.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "core/cmd.h"
-#include "core/scen.h"
 #include "core/session.h"
 #include "core/stn.h"
-#include "core/world.h"
+#include "core/world/scen.h"
+#include "core/world/world.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 // PAUSE GAME.
 #include "core/cmd.h"
 #include "core/keys_cmds.h"
-#include "core/rand.h"
 #include "core/session.h"
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/activity.h"
+#include "core/world/rand.h"
+#include "core/world/world.h"
 #include "platform/ui_common.h"
 #include "sound/qim.h"
 

@@ -4,7 +4,7 @@
 #include "core/cmd.h"
 #include "core/notice.h"
 #include "core/session.h"
-#include "core/world.h"
+#include "core/world/world.h"
 
 namespace {
 

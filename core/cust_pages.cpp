@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/gfx.h"
 #include "platform/ui_draw.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/cust.h"
+#include "core/world/cust.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 

@@ -2,7 +2,7 @@
 // ask, over working copies that OK keeps and CANCEL drops.
 #include "core/cust_pages.h"
 #include "core/ui_helpers.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/cursor.h"
 #include "platform/hot.h"
 

@@ -4,17 +4,7 @@
 
 #include <cstdint>
 
-enum FatalCode : int32_t {
-  FATAL_GAME_OVER = 0,
-  FATAL_FILE = 1,
-  FATAL_FONT = 2,
-  FATAL_SHAPE = 3,
-  FATAL_MOUSE = 4,
-  FATAL_PALETTE = 5,
-  FATAL_WINDOW = 6,
-  FATAL_MEMORY = 7,
-  FATAL_GUI = 8,
-};
+#include "platform/fatal.h"
 
 // The names the credit lines and the CREDITS dialog show.
 inline constexpr const char* GAME_PUBLISHER = "Halverin";

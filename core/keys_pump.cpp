@@ -2,7 +2,7 @@
 
 #include "core/msgbar.h"
 #include "core/session.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "map/fb.h"
 #include "platform/inp.h"
 #include "stations/aop.h"

@@ -8,8 +8,8 @@
 #include "core/files.h"
 #include "core/newgame.h"
 #include "core/save.h"
-#include "core/scen.h"
 #include "core/session.h"
+#include "core/world/scen.h"
 #include "platform/ctl.h"
 #include "sound/qim.h"
 

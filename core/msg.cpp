@@ -1,9 +1,9 @@
 #include "core/msg.h"
 
-#include "core/clock.h"
-#include "core/geo.h"
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
 #include "sim/sim_jobs.h"
 
 MsgEntry gMsgRing[kMsgRingSize];

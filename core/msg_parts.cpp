@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "sim/sim_jobs.h"
 
 namespace {

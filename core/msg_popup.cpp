@@ -3,7 +3,7 @@
 #include "core/msg_parts.h"
 #include "core/notice.h"
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/world.h"
 
 namespace {
 

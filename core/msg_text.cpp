@@ -1,8 +1,8 @@
 // The bar texts of the message codes.
-#include "core/geo.h"
 #include "core/msg.h"
 #include "core/msg_parts.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
 #include "sim/sim_jobs.h"
 
 namespace {

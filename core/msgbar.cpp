@@ -9,7 +9,7 @@
 #include "core/msgbar_parts.h"
 #include "core/session.h"
 #include "core/unitsel.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/hot.h"
 #include "platform/inp.h"
 #include "platform/ui_draw.h"

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/clock.h"
 #include "core/keys_cmds.h"
 #include "core/msg.h"
 #include "core/msgbar.h"
 #include "core/msgbar_parts.h"
 #include "core/session.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/world.h"
 #include "platform/gui_style.h"
 #include "platform/kit.h"
 #include "platform/res.h"

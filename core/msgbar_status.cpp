@@ -2,12 +2,12 @@
 // station name, date, sunrise, sunset and weather, redrawn when one changed.
 #include <cstdio>
 
-#include "core/clock.h"
 #include "core/msgbar.h"
 #include "core/msgbar_parts.h"
 #include "core/session.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "platform/ui_draw.h"
 
 namespace {

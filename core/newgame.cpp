@@ -5,7 +5,7 @@
 #include "core/menu_main.h"
 #include "core/snd.h"
 #include "core/startup.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/gfx.h"
 #include "platform/ui_gui.h"
 

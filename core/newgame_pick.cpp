@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/clock.h"
 #include "core/files.h"
 #include "core/menu_main.h"
 #include "core/newgame.h"
 #include "core/save.h"
-#include "core/scen.h"
+#include "core/scen_load.h"
 #include "core/snd.h"
+#include "core/world/calendar.h"
+#include "core/world/scen.h"
 #include "platform/file.h"
 
 int32_t gPickCount = 0;

@@ -4,8 +4,9 @@
 
 #include "core/files.h"
 #include "core/newgame.h"
-#include "core/scen.h"
-#include "core/rand.h"
+#include "core/scen_load.h"
+#include "core/world/rand.h"
+#include "core/world/scen.h"
 #include "platform/ui_common.h"
 
 int32_t gRandomType = 0;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "core/db.h"
-#include "core/geo_land.h"
 #include "core/notice.h"
-#include "core/scen.h"
-#include "core/shipinit.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/geo_land.h"
+#include "core/world/scen.h"
+#include "core/world/shipinit.h"
+#include "core/world/world.h"
 #include "platform/file.h"
 #include "sim/nav.h"
 #include "sim/sim_jobs.h"

@@ -4,12 +4,13 @@
 #include <cstring>
 #include <memory>
 
-#include "core/cust.h"
-#include "core/scen.h"
 #include "core/scen_build.h"
-#include "core/shipinit.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/scen_load.h"
+#include "core/world/cust.h"
+#include "core/world/scen.h"
+#include "core/world/shipinit.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 
 namespace {
 

@@ -11,6 +11,5 @@ uint8_t gFastMode;
 int16_t gTimeLevel;
 int32_t gPassCount;
 int32_t gPassStartCs;
-uint8_t gActivityFlags[kActivityKinds];
 
 uint32_t ClockNowCs() { return InpClockCs(); }

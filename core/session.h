@@ -33,18 +33,6 @@ inline constexpr int32_t kPassPhases = 6;
 extern int32_t gPassCount;
 extern int32_t gPassStartCs;
 
-// Bytes that are non-zero while objects of a kind exist, so that the passes
-// that move or age them can skip idle work. Kept in saved games.
-enum ActivityKind : int32_t {
-  ACTIVITY_SMOKE = 0,
-  ACTIVITY_SHELLS = 1,
-  ACTIVITY_AIRCRAFT = 2,
-  ACTIVITY_TORPEDOES = 3,
-  ACTIVITY_EFFECTS = 4,  // splashes, effects or hit flashes to age
-  kActivityKinds = 5,
-};
-extern uint8_t gActivityFlags[kActivityKinds];
-
 // The centisecond clock (since midnight; it starts again at 0). Polls.
 uint32_t ClockNowCs();
 

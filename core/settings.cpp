@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/files.h"
-#include "core/scen.h"
 #include "core/ui_helpers.h"
+#include "core/world/scen.h"
 #include "platform/ctl.h"
 #include "platform/file.h"
 #include "platform/ui_common.h"

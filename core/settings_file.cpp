@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cust.h"
 #include "core/settings.h"
+#include "core/world/cust.h"
 #include "platform/file.h"
 
 char gCustFileName[kCustFileNameChars + 1] = "UNNAMED";

@@ -4,7 +4,7 @@
 #include "core/shipmask.h"
 #include "core/snd.h"
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/ui_common.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/db.h"
-#include "core/geo.h"
-#include "core/sight.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/geo.h"
+#include "core/world/sight.h"
+#include "core/world/world.h"
 
 namespace {
 

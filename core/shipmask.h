@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/world.h"
+#include "core/world/world.h"
 
 // Clears the mask, runs the steps of the mode and, when gunType is not -1,
 // drops the ships beyond that gun's range from the observer.

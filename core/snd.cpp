@@ -1,6 +1,6 @@
 #include "core/snd.h"
 
-#include "core/world.h"
+#include "core/world/world.h"
 #include "sound/qim.h"
 
 uint8_t gSoundOn = 1;

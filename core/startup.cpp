@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "core/db.h"
 #include "core/fatal.h"
 #include "core/keys_cmds.h"
-#include "core/rand.h"
 #include "core/snd.h"
+#include "core/world/db.h"
+#include "core/world/rand.h"
 #include "platform/gfx.h"
 #include "platform/gui.h"
 #include "platform/host/host.h"

@@ -3,7 +3,7 @@
 #include "core/cust_pages.h"
 #include "core/session.h"
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "map/fb.h"
 #include "platform/vid.h"
 #include "stations/aop.h"

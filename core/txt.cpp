@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/geo.h"
-#include "core/sight.h"
-#include "core/words.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/sight.h"
+#include "core/world/words.h"
+#include "core/world/world.h"
 #include "platform/font.h"
 #include "platform/gui_style.h"
 

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "core/shipmask.h"
 #include "core/stn.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "sim/tf.h"
 
 int16_t gUnitScratch[kUnitListEntries];

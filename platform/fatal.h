@@ -9,6 +9,19 @@
 
 #include <cstdint>
 
+// The reasons an exit gives, whose texts the program prints on the way out.
+enum FatalCode : int32_t {
+  FATAL_GAME_OVER = 0,
+  FATAL_FILE = 1,
+  FATAL_FONT = 2,
+  FATAL_SHAPE = 3,
+  FATAL_MOUSE = 4,
+  FATAL_PALETTE = 5,
+  FATAL_WINDOW = 6,
+  FATAL_MEMORY = 7,
+  FATAL_GUI = 8,
+};
+
 // An exit routine takes a reason code and must not return.
 using FatalExitRoutine = void (*)(int32_t code);
 

@@ -2,7 +2,7 @@
 // type and the choice of the guide.
 #include <cstdint>
 
-#include "core/geo.h"
+#include "core/world/geo.h"
 #include "sim/game.h"
 #include "sim/ship.h"
 #include "sim/tf.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/session.h"
-#include "core/world.h"
+#include "core/world/world.h"
 
 // The OPTIONS switches, each 0 off or 1 on.
 struct GameOptions {

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "core/geo.h"
-#include "core/geo_land.h"
-#include "core/rand.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/rand.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "sim/ship.h"
 

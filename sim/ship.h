@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/world.h"
+#include "core/world/world.h"
 
 #pragma pack(push, 1)
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "core/geo.h"
 #include "core/msg.h"
+#include "core/world/geo.h"
 #include "sim/dmg.h"
 #include "sim/ship.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/geo.h"
-#include "core/shiparrays.h"
-#include "core/weather.h"
+#include "core/world/geo.h"
+#include "core/world/shiparrays.h"
+#include "core/world/weather.h"
 #include "sim/ship.h"
 
 namespace {

@@ -4,12 +4,12 @@
 // land and collisions; then the ship's order step.
 #include <cmath>
 
-#include "core/clock.h"
-#include "core/geo.h"
-#include "core/geo_land.h"
 #include "core/msg.h"
-#include "core/shiparrays.h"
-#include "core/theatre.h"
+#include "core/world/calendar.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/shiparrays.h"
+#include "core/world/theatre.h"
 #include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/game.h"

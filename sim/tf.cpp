@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "core/clock.h"
-#include "core/geo.h"
-#include "core/geo_land.h"
+#include "core/world/calendar.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
 #include "sim/ai.h"
 #include "sim/dmg.h"
 #include "sim/game.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/world.h"
+#include "core/world/world.h"
 
 // Arrival radius of the task-force steps.
 inline constexpr int32_t kTfArrival = 15000;

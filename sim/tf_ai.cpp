@@ -3,13 +3,13 @@
 // a firing position or an enemy to intercept.
 #include <cmath>
 
-#include "core/clock.h"
-#include "core/db.h"
-#include "core/geo.h"
-#include "core/geo_land.h"
 #include "core/notice.h"
-#include "core/rand.h"
-#include "core/sight.h"
+#include "core/world/calendar.h"
+#include "core/world/db.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/rand.h"
+#include "core/world/sight.h"
 #include "sim/ai.h"
 #include "sim/dmg.h"
 #include "sim/game.h"

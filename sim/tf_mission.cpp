@@ -2,12 +2,12 @@
 // route with what the task force does at its end, and docking at home.
 #include <cmath>
 
-#include "core/geo.h"
-#include "core/geo_land.h"
 #include "core/msg.h"
 #include "core/notice.h"
-#include "core/rand.h"
-#include "core/sight.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/rand.h"
+#include "core/world/sight.h"
 #include "sim/ai.h"
 #include "sim/air.h"
 #include "sim/game.h"

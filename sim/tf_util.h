@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/geo.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
 
 namespace tfutil {
 

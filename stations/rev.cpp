@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "core/session.h"
-#include "core/shiparrays.h"
 #include "core/snd.h"
-#include "core/words.h"
-#include "core/world.h"
+#include "core/txt.h"
+#include "core/world/shiparrays.h"
+#include "core/world/words.h"
+#include "core/world/world.h"
 #include "platform/gui_style.h"
 #include "platform/ui_gui.h"
-#include "core/txt.h"
 #include "sim/dmg.h"
 #include "sound/qim.h"
 #include "stations/rev_air.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "core/cmd.h"
-#include "core/ui_helpers.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/startup.h"
-#include "core/world.h"
+#include "core/ui_helpers.h"
+#include "core/world/world.h"
 #include "platform/ctl.h"
 #include "platform/cursor.h"
 #include "platform/gfx.h"

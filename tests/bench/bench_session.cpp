@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/clock.h"
-#include "core/rand.h"
 #include "core/session.h"
-#include "core/sight.h"
-#include "core/theatre.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/rand.h"
+#include "core/world/sight.h"
+#include "core/world/theatre.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "platform/vid.h"
 #include "sim/game.h"

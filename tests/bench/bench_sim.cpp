@@ -7,12 +7,12 @@
 #include <cstring>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/rand.h"
-#include "core/theatre.h"
-#include "core/theatre_write.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/rand.h"
+#include "core/world/theatre.h"
+#include "core/world/theatre_write.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "sim/game.h"
 #include "sim/nav.h"

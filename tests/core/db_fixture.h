@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/db.h"
-#include "core/shiparrays.h"
-#include "core/world.h"
+#include "core/fatal.h"
+#include "core/world/db.h"
+#include "core/world/shiparrays.h"
+#include "core/world/world.h"
 
 namespace dbfix {
 
@@ -336,10 +337,12 @@ inline void ArmExitGuard() {
 }
 inline void DisarmExitGuard() { ExitGuardArmed() = false; }
 
-// The statement of a death test that expects the fatal exit: no guard, and
-// standard output (where the exit prints its reason) sent to standard error,
-// which the death test matches.
+// The statement of a death test that expects the fatal exit: the game's exit
+// routine installed as at start-up, no guard, and standard output (where the
+// exit prints its reason) sent to standard error, which the death test
+// matches.
 inline void ExpectFatalExit() {
+  GameInstallFatalExit();
   DisarmExitGuard();
   std::fflush(stdout);
   dup2(STDERR_FILENO, STDOUT_FILENO);

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/db.h"
-#include "core/geo_land.h"
-#include "core/shipinit.h"
 #include "core/snd.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/geo_land.h"
+#include "core/world/shipinit.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "platform/res.h"
 #include "tests/core/db_fixture.h"

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/clock.h"
-#include "core/cust.h"
-#include "core/scenfile.h"
-#include "core/scenfile_write.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/cust.h"
+#include "core/world/scenfile.h"
+#include "core/world/scenfile_write.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 
 namespace scenfix {
 

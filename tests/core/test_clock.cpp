@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/clock.h"
-#include "core/cust.h"
 #include "core/msg.h"
-#include "core/rand.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/cust.h"
+#include "core/world/rand.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "sim/sim_jobs.h"
 
 namespace {

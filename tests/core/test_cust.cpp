@@ -1,4 +1,4 @@
-#include "core/cust.h"
+#include "core/world/cust.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "core/cust.h"
 #include "core/cust_pages.h"
 #include "core/session.h"
 #include "core/stn.h"
-#include "core/world.h"
+#include "core/world/cust.h"
+#include "core/world/world.h"
 #include "tests/core/dialog_layout.h"
 #include "tests/platform/gui_fixture.h"
 

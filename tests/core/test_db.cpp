@@ -3,8 +3,8 @@
 #include <cstring>
 #include <functional>
 
-#include "core/db.h"
-#include "core/theatre.h"
+#include "core/world/db.h"
+#include "core/world/theatre.h"
 #include "platform/mem.h"
 #include "tests/core/db_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/geo.h"
+#include "core/world/geo.h"
 
 namespace {
 

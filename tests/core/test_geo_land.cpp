@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/geo_land.h"
-#include "core/theatre.h"
-#include "core/theatre_write.h"
-#include "core/world.h"
+#include "core/fatal.h"
+#include "core/world/geo_land.h"
+#include "core/world/smoke.h"
+#include "core/world/theatre.h"
+#include "core/world/theatre_write.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
-#include "sim/smoke.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ class TheatreMapTest : public ::testing::Test {
     // The exit routine prints on stdout; the death test reads stderr.
     EXPECT_EXIT(
         {
+          GameInstallFatalExit();
           dup2(2, 1);
           load();
         },

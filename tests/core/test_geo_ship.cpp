@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/db.h"
-#include "core/geo.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
 
 namespace {
 

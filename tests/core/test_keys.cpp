@@ -8,7 +8,7 @@
 #include "core/keys_cmds.h"
 #include "core/session.h"
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/inp.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
 #include "core/msg.h"
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/world.h"
 
 namespace {
 

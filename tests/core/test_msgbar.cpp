@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "core/clock.h"
 #include "core/msg.h"
 #include "core/msgbar.h"
 #include "core/msgbar_parts.h"
 #include "core/session.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/world.h"
 #include "platform/host/host.h"
 #include "platform/vid.h"
 

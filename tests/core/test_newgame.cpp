@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/cust.h"
 #include "core/files.h"
 #include "core/newgame.h"
-#include "core/rand.h"
 #include "core/save.h"
-#include "core/scen.h"
-#include "core/scenfile.h"
+#include "core/world/calendar.h"
+#include "core/world/cust.h"
+#include "core/world/rand.h"
+#include "core/world/scen.h"
+#include "core/world/scenfile.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/core/menu_layout.h"
 

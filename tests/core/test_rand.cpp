@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "core/rand.h"
+#include "core/world/rand.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/cust.h"
 #include "core/settings.h"
+#include "core/world/cust.h"
 #include "platform/file.h"
 #include "save_dir_fixture.h"
 

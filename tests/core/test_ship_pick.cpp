@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/sight.h"
 #include "core/shipmask.h"
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/sight.h"
+#include "core/world/world.h"
 #include "platform/kit.h"
 #include "tests/platform/dlg_fixture.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/db.h"
-#include "core/db_check.h"
-#include "core/shipinit.h"
+#include "core/world/db.h"
+#include "core/world/db_check.h"
+#include "core/world/shipinit.h"
 #include "platform/mem.h"
 #include "tests/core/db_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/db.h"
-#include "core/shipinit.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/shipinit.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "tests/core/db_fixture.h"
 

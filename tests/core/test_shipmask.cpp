@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/sight.h"
 #include "core/shipmask.h"
-#include "core/world.h"
+#include "core/world/sight.h"
+#include "core/world/world.h"
 
 namespace {
 

@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "core/db.h"
-#include "core/geo_land.h"
-#include "core/scen.h"
-#include "core/scen_validate.h"
-#include "core/scenfile_write.h"
-#include "core/shipinit.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/scen_load.h"
+#include "core/world/db.h"
+#include "core/world/geo_land.h"
+#include "core/world/scen.h"
+#include "core/world/scen_validate.h"
+#include "core/world/scenfile_write.h"
+#include "core/world/shipinit.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "tests/core/db_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/snd.h"
-#include "core/world.h"
+#include "core/world/world.h"
 
 namespace {
 

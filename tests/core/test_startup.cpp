@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/db.h"
-#include "core/db_check.h"
 #include "core/fatal.h"
 #include "core/startup.h"
+#include "core/world/db.h"
+#include "core/world/db_check.h"
 #include "platform/res.h"
 #include "platform/shape.h"
 #include "platform/ui_draw.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "core/geo_land.h"
-#include "core/theatre.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 #include "data/theatres/theatre_tables.h"
 #include "platform/mem.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/files.h"
 #include "core/menu_main.h"
-#include "core/scen.h"
 #include "core/title.h"
+#include "core/world/scen.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/core/menu_layout.h"
 

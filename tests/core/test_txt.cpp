@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/sight.h"
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/sight.h"
+#include "core/world/world.h"
 
 namespace {
 

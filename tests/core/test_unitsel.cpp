@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "core/unitsel.h"
-#include "core/world.h"
+#include "core/world/world.h"
 
 namespace {
 

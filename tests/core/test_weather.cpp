@@ -1,10 +1,10 @@
 // Weather, daylight and the visual ranges, against their tables.
 #include <gtest/gtest.h>
 
-#include "core/clock.h"
-#include "core/rand.h"
-#include "core/weather.h"
-#include "sim/smoke.h"
+#include "core/world/calendar.h"
+#include "core/world/rand.h"
+#include "core/world/smoke.h"
+#include "core/world/weather.h"
 
 namespace {
 

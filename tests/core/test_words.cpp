@@ -1,5 +1,5 @@
-#include "core/words.h"
-#include "core/world.h"
+#include "core/world/words.h"
+#include "core/world/world.h"
 
 #include <gtest/gtest.h>
 

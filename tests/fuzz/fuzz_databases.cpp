@@ -4,10 +4,10 @@
 // and draw every shape of the model banks without leaving their images.
 #include <vector>
 
-#include "core/db.h"
-#include "core/db_check.h"
-#include "core/shipinit.h"
-#include "core/theatre.h"
+#include "core/world/db.h"
+#include "core/world/db_check.h"
+#include "core/world/shipinit.h"
+#include "core/world/theatre.h"
 #include "platform/mem.h"
 #include "platform/shape.h"
 #include "tests/fuzz/fuzz_fixtures.h"

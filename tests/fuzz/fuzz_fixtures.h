@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/scenfile.h"
-#include "core/scenfile_write.h"
-#include "core/theatre.h"
-#include "core/theatre_write.h"
+#include "core/world/calendar.h"
+#include "core/world/scenfile.h"
+#include "core/world/scenfile_write.h"
+#include "core/world/theatre.h"
+#include "core/world/theatre_write.h"
 #include "tests/core/db_fixture.h"
 #include "tests/core/scen_fixture.h"
 

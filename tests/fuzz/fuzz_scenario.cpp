@@ -3,12 +3,13 @@
 // second half. A refused file must leave the world clean.
 #include <cstring>
 
-#include "core/cust.h"
-#include "core/db.h"
-#include "core/scen.h"
-#include "core/shipinit.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/scen_load.h"
+#include "core/world/cust.h"
+#include "core/world/db.h"
+#include "core/world/scen.h"
+#include "core/world/shipinit.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "platform/mem.h"
 #include "tests/fuzz/fuzz_fixtures.h"
 #include "tests/fuzz/fuzz_harness.h"

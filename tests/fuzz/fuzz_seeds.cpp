@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cust.h"
-#include "core/scenfile_write.h"
+#include "core/world/cust.h"
+#include "core/world/scenfile_write.h"
 #include "tests/fuzz/fuzz_fixtures.h"
 #include "tests/platform/res_fixtures.h"
 

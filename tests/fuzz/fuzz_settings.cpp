@@ -2,8 +2,8 @@
 // read ends normally and changes no more than the whole pairs it holds.
 #include <cstring>
 
-#include "core/cust.h"
 #include "core/settings.h"
+#include "core/world/cust.h"
 #include "tests/fuzz/fuzz_harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

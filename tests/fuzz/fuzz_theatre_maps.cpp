@@ -2,8 +2,8 @@
 // picks the file the rest replaces: the land map, the path grid or the
 // display map. A land map the loader accepts must answer every land query
 // from inside its run data.
-#include "core/geo_land.h"
-#include "core/theatre.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 #include "platform/mem.h"
 #include "tests/fuzz/fuzz_fixtures.h"
 #include "tests/fuzz/fuzz_harness.h"

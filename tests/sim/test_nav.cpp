@@ -1,6 +1,6 @@
 // The path search on a small synthetic theatre: a route round a peninsula,
 // no route into a land-locked cell, bad input, and the computer side's draw.
-#include "core/geo_land.h"
+#include "core/world/geo_land.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
 #include "tests/sim/sim_fixture.h"

@@ -2,7 +2,7 @@
 // movement, the edge of the area, land, collisions and sinking.
 #include <cmath>
 
-#include "core/shiparrays.h"
+#include "core/world/shiparrays.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "tests/sim/sim_fixture.h"

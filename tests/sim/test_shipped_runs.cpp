@@ -24,17 +24,18 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/db.h"
-#include "core/geo.h"
-#include "core/geo_land.h"
-#include "core/rand.h"
-#include "core/scen.h"
+#include "core/scen_load.h"
 #include "core/session.h"
-#include "core/shipinit.h"
 #include "core/snd.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/world/calendar.h"
+#include "core/world/db.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/rand.h"
+#include "core/world/scen.h"
+#include "core/world/shipinit.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/mem.h"
@@ -42,8 +43,8 @@
 #include "sim/game.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
-#include "tests/core/db_fixture.h"
 #include "tests/core/clock_host.h"
+#include "tests/core/db_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/stn.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/vid.h"
 #include "stations/rev.h"
 #include "stations/rev_air.h"

@@ -12,8 +12,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/db.h"
-#include "core/shiparrays.h"
+#include "core/world/db.h"
+#include "core/world/shiparrays.h"
 #include "tools/datacheck/check.h"
 
 namespace {

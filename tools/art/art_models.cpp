@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "tools/art/art.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/world.h"
+#include "core/world/world.h"
 
 namespace datacheck {
 

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/db.h"
-#include "core/db_check.h"
-#include "core/theatre.h"
+#include "core/world/db.h"
+#include "core/world/db_check.h"
+#include "core/world/theatre.h"
 #include "platform/mem.h"
 #include "tools/datacheck/check.h"
 

@@ -12,8 +12,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "core/geo_land.h"
-#include "core/theatre.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 #include "data/theatres/theatre_tables.h"
 #include "platform/mem.h"
 #include "tools/datacheck/check.h"

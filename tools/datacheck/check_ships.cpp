@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "tools/datacheck/check.h"
 #include "tools/shipdb/hull.h"
 

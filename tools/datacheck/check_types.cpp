@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "tools/datacheck/check.h"
 
 namespace datacheck {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/theatre.h"
+#include "core/world/theatre.h"
 
 namespace {
 

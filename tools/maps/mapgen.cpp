@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/theatre.h"
-#include "core/theatre_write.h"
+#include "core/world/theatre.h"
+#include "core/world/theatre_write.h"
 #include "tools/maps/land_raster.h"
 #include "tools/maps/path_grid.h"
 #include "tools/maps/theatre_def.h"

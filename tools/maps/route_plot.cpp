@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/geo.h"
-#include "core/geo_land.h"
-#include "core/theatre.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/geo_land.h"
-#include "core/theatre.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/geo_land.h"
-#include "core/theatre.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 #include "tools/maps/route_plot.h"
 #include "tools/maps/route_search.h"
 

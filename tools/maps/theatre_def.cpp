@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 
 namespace {
 

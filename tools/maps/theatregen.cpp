@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/theatre.h"
+#include "core/world/theatre.h"
 #include "platform/mem.h"
 #include "tools/maps/theatre_build.h"
 #include "tools/maps/theatre_def.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/db.h"
-#include "core/scenfile_write.h"
+#include "core/world/db.h"
+#include "core/world/scenfile_write.h"
 #include "data/theatres/theatre_tables.h"
 #include "tools/scenbuild/fields.h"
 #include "tools/scenbuild/scenbuild.h"

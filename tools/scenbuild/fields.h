@@ -8,7 +8,7 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include "core/clock.h"
+#include "core/world/calendar.h"
 #include "data/theatres/theatre_types.h"
 
 namespace scenbuild {

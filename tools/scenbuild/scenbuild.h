@@ -10,7 +10,7 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include "core/scenfile.h"
+#include "core/world/scenfile.h"
 
 namespace scenbuild {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/world.h"
+#include "core/world/world.h"
 #include "tools/shipdb/hull.h"
 
 namespace shipdb {

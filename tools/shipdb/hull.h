@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/db.h"
-#include "core/shiparrays.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/shiparrays.h"
+#include "core/world/world.h"
 #include "tools/shipdb/source.h"
 
 namespace shipdb {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/world.h"
+#include "core/world/world.h"
 #include "tools/shipdb/hull.h"
 
 namespace shipdb {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "tools/shipdb/source.h"
 
 namespace shipdb {

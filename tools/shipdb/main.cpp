@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "tools/shipdb/hull.h"
 #include "tools/shipdb/source.h"
 #include "tools/shipdb/types.h"

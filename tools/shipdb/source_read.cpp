@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "core/world.h"
+#include "core/world/world.h"
 #include "tools/shipdb/source.h"
 
 namespace shipdb {

@@ -1,5 +1,5 @@
 // The gun, torpedo and aircraft records of a nation, in the programs' own
-// layouts (core/db.h). Where the source leaves a figure to the rule (shell
+// layouts (core/world/db.h). Where the source leaves a figure to the rule (shell
 // class, penetration), the rule is written here once for every navy.
 
 #include "tools/shipdb/types.h"

@@ -1,7 +1,7 @@
 // Encoding of the type records of AIRCRAFT.DAT and WEAPONS.DAT.
 #pragma once
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "tools/shipdb/source.h"
 
 namespace shipdb {

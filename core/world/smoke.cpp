@@ -1,0 +1,3 @@
+#include "core/world/smoke.h"
+
+SmokeCloud gSmokeClouds[kSmokeCloudCount];

@@ -1,3 +1,0 @@
-#include "sim/smoke.h"
-
-SmokeCloud gSmokeClouds[kSmokeCloudCount];
