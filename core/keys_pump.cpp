@@ -2,17 +2,8 @@
 
 #include "core/msgbar.h"
 #include "core/session.h"
-#include "core/world/world.h"
-#include "map/fb.h"
+#include "core/stn.h"
 #include "platform/inp.h"
-#include "stations/aop.h"
-#include "stations/brg.h"
-#include "stations/brief.h"
-#include "stations/dcs.h"
-#include "stations/gst.h"
-#include "stations/look.h"
-#include "stations/rev.h"
-#include "stations/tst.h"
 
 int32_t gMapEntryActive;
 
@@ -23,35 +14,11 @@ namespace {
 bool StationChangePending() { return gStationRequested != gStationCurrent; }
 
 void StationKey(uint16_t key, const InputEvent* event) {
-  switch (gStationRequested) {
-    case STATION_FLAG_BRIDGE: FbHandleKey(key, event); break;
-    case STATION_SHIP_BRIDGE: BrgKey(key, event); break;
-    case STATION_AIR_OPS: AopKey(key, event); break;
-    case STATION_DAMAGE: DcsKey(key, event); break;
-    case STATION_LOOKOUT: LookKey(key, event); break;
-    case STATION_BRIEF_SHIPS: BriefShipsKey(key, event); break;
-    case STATION_BRIEF_AIRCRAFT: BriefAircraftKey(key, event); break;
-    case STATION_REVIEW: RevKey(key, event); break;
-    default: break;  // stations without a key handler
-  }
+  if (const auto handler = StnRoutinesOf(gStationRequested).key) handler(key, event);
 }
 
 void StationMouse(const InputEvent* event) {
-  switch (gStationRequested) {
-    case STATION_FLAG_BRIDGE: FbHandleMouse(event); break;
-    case STATION_SHIP_BRIDGE: BrgMouse(event); break;
-    case STATION_MAIN_GUNS:
-    case STATION_SEC_GUNS:
-    case STATION_TURRET: GstMouse(event); break;
-    case STATION_TORPEDO: TstMouse(event); break;
-    case STATION_AIR_OPS: AopMouse(event); break;
-    case STATION_DAMAGE: DcsMouse(event); break;
-    case STATION_LOOKOUT: LookMouse(event); break;
-    case STATION_BRIEF_SHIPS: BriefShipsMouse(event); break;
-    case STATION_BRIEF_AIRCRAFT: BriefAircraftMouse(event); break;
-    case STATION_REVIEW: RevMouse(event); break;
-    default: break;
-  }
+  if (const auto handler = StnRoutinesOf(gStationRequested).mouse) handler(event);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "sim/tf.h"
 #include "sim/torp.h"
 #include "sound/qim.h"
-#include "stations/look.h"
 
 namespace {
 
@@ -186,7 +185,7 @@ void SessionPass() {
     if (gTimeLevel != kTimeLevelMax) SessionWaitSince(static_cast<uint32_t>(gPassStartCs), kHeldPassCs);
     return;
   }
-  LookUpdateEventCamera();
+  gStnTable->passStart();
   if (gFastMode != 0) {
     FastPass();
   } else {

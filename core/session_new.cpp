@@ -7,7 +7,6 @@
 #include "core/world/activity.h"
 #include "core/world/sight.h"
 #include "core/world/world.h"
-#include "map/map.h"
 #include "sim/air_pass.h"
 #include "sim/sim_jobs.h"
 #include "sim/tf.h"
@@ -37,7 +36,7 @@ void SessionBeginNew() {
   for (uint8_t& flag : gActivityFlags) flag = 0;
   MsgBarClear();
   MsgQueueReset();
-  MapCentreOnSelection();
+  gStnTable->battleStart();
   SessionEnterFirstStation();
   TfUpdateAll();
   AirUpdateBases();

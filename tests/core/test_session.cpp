@@ -2,12 +2,12 @@
 // pacing by time level on a virtual clock, the station switch and a whole
 // session through its review.
 //
-// The station routines and the pending simulation jobs are replaced here by
-// recording doubles (every routine of each replaced file, so that the
-// library's do-nothing file is never linked in): the order of their calls
-// is what the schedule and the switch promise. The message bar is its own
-// module and runs as it is; the customizer's modal run needs a player and
-// is tested with its pages.
+// The stations are replaced by a recording table, and the pending
+// simulation jobs by recording doubles (every routine of the replaced file,
+// so that the library's do-nothing file is never linked in): the order of
+// their calls is what the schedule and the switch promise. The message bar
+// is its own module and runs as it is; the customizer's modal run needs a
+// player and is tested with its pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cust_pages.h"
 #include "core/keys.h"
 #include "core/msg.h"
 #include "core/session.h"
@@ -26,8 +27,6 @@
 #include "core/world/smoke.h"
 #include "core/world/weather.h"
 #include "core/world/world.h"
-#include "map/fb.h"
-#include "map/map.h"
 #include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/vid.h"
@@ -35,15 +34,6 @@
 #include "sim/gun.h"
 #include "sim/shell.h"
 #include "sim/torp.h"
-#include "stations/aop.h"
-#include "stations/brg.h"
-#include "stations/brief.h"
-#include "stations/dcs.h"
-#include "stations/gst.h"
-#include "stations/look.h"
-#include "stations/rev.h"
-#include "stations/sub.h"
-#include "stations/tst.h"
 #include "tests/core/clock_host.h"
 
 namespace {
@@ -63,8 +53,6 @@ int32_t Count(const char* name) {
 void (*gOnFbUpdate)() = nullptr;
 void (*gOnRevUpdate)() = nullptr;
 uint16_t gLastKey = 0;
-
-}  // namespace
 
 void FbEnter() { Note("FbEnter"); }
 void FbUpdate() {
@@ -130,6 +118,34 @@ void RevKey(uint16_t, const InputEvent*) { Note("RevKey"); }
 void RevMouse(const InputEvent*) { Note("RevMouse"); }
 void SubRunOpsDialog() { Note("SubRunOpsDialog"); }
 
+// The recording table; the customizer stays the game's own modal run.
+const StnTable kRecordingTable = {
+    {
+        {FbEnter, FbUpdate, FbLeave, FbHandleKey, FbHandleMouse, nullptr},
+        {BrgEnter, BrgUpdate, BrgLeave, BrgKey, BrgMouse, nullptr},
+        {GstEnter, GstUpdate, GstLeave, nullptr, GstMouse, nullptr},
+        {GstEnter, GstUpdate, GstLeave, nullptr, GstMouse, nullptr},
+        {GstEnter, GstUpdate, GstLeave, nullptr, GstMouse, nullptr},
+        {TstEnter, TstUpdate, TstLeave, nullptr, TstMouse, nullptr},
+        {AopEnter, AopUpdate, AopLeave, AopKey, AopMouse, nullptr},
+        {DcsEnter, DcsUpdate, DcsLeave, DcsKey, DcsMouse, nullptr},
+        {},
+        {LookEnter, LookUpdate, LookLeave, LookKey, LookMouse, nullptr},
+        {BriefShipsEnter, BriefShipsUpdate, BriefShipsLeave, BriefShipsKey, BriefShipsMouse, nullptr},
+        {BriefAircraftEnter, BriefAircraftUpdate, BriefAircraftLeave, BriefAircraftKey, BriefAircraftMouse,
+         nullptr},
+        {BriefGunsEnter, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {BriefTorpsEnter, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {RevEnter, RevUpdate, RevLeave, RevKey, RevMouse, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, CustRunDialog},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, SubRunOpsDialog},
+    },
+    LookUpdateEventCamera,
+    MapCentreOnSelection,
+};
+
+}  // namespace
+
 void GunUpdateDirectors() { Note("GunUpdateDirectors"); }
 void GunUpdateTurrets() { Note("GunUpdateTurrets"); }
 void ShipTickWeaponTimers() { Note("ShipTickWeaponTimers"); }
@@ -153,6 +169,7 @@ class SessionTest : public ::testing::Test {
   void SetUp() override {
     savedHost_ = gHost;
     savedVid_ = gVidTable;
+    gStnTable = &kRecordingTable;
     savedMusic_ = gMusicOn;
     savedSound_ = gSoundOn;
     HostBind(&host_.table);
@@ -191,6 +208,7 @@ class SessionTest : public ::testing::Test {
   void TearDown() override {
     InpFlushEvents();
     gVidTable = savedVid_;
+    gStnTable = &gStnGameTable;
     gMusicOn = savedMusic_;
     gSoundOn = savedSound_;
     HostBind(savedHost_);
