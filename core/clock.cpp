@@ -1,13 +1,18 @@
 #include "core/clock.h"
 
+#include "core/game.h"
 #include "core/msg.h"
+#include "core/session.h"
+#include "core/sighting.h"
 #include "core/world/calendar.h"
 #include "core/world/cust.h"
 #include "core/world/geo.h"
 #include "core/world/rand.h"
 #include "core/world/weather.h"
+#include "sim/air.h"
 #include "sim/nav.h"
-#include "sim/sim_jobs.h"
+#include "sim/port.h"
+#include "stations/look.h"
 
 int32_t gShipLowFuelWarned[kShipSlots];
 

@@ -69,10 +69,3 @@ extern Dialog gMemoryDialog;
 extern Dialog gOptionsDialog;
 extern Dialog gViewControlDialog;
 extern Dialog gSideTextDialog;
-
-// From the stations (not built yet: core/cmd_pending.cpp holds bodies that
-// do nothing): the VIEW CONTROL switches of the outside view's event and
-// target cameras, and the VISIBILITY report.
-int32_t UiViewEventsValue(int32_t set, Control* control, int32_t value);
-int32_t UiViewTargetValue(int32_t set, Control* control, int32_t value);
-void RptVisibilityDialog();

@@ -8,6 +8,7 @@
 #include "core/world/world.h"
 #include "platform/ui_common.h"
 #include "sim/game.h"
+#include "stations/look.h"
 
 namespace {
 

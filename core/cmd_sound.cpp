@@ -1,7 +1,6 @@
 // The CONTROLS commands of sound and time: SOUND CONTROL, GAME SPEED and
 // PAUSE GAME.
 #include "core/cmd.h"
-#include "core/keys_cmds.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/world/activity.h"

@@ -5,6 +5,7 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/world/world.h"
+#include "stations/rpt.h"
 
 namespace {
 

@@ -3,14 +3,19 @@
 // menu bar.
 #include <algorithm>
 
+#include "core/cmd.h"
+#include "core/cust_pages.h"
 #include "core/keys.h"
-#include "core/keys_cmds.h"
+#include "core/save.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/unitsel.h"
 #include "platform/gui.h"
 #include "platform/host/host.h"
 #include "platform/inp.h"
+#include "stations/brief.h"
+#include "stations/rpt.h"
+#include "stations/sub.h"
 
 namespace {
 

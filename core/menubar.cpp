@@ -4,8 +4,11 @@
 // scan code), which no key matches inside the open menu.
 #include "core/cmd.h"
 #include "core/cust_pages.h"
-#include "core/keys_cmds.h"
+#include "core/save.h"
 #include "platform/gui.h"
+#include "stations/brief.h"
+#include "stations/rpt.h"
+#include "stations/sub.h"
 
 namespace {
 

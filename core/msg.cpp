@@ -1,10 +1,11 @@
 #include "core/msg.h"
 
+#include "core/msgbar.h"
+#include "core/session.h"
 #include "core/snd.h"
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/world.h"
-#include "sim/sim_jobs.h"
 
 MsgEntry gMsgRing[kMsgRingSize];
 int16_t gMsgWritePos;

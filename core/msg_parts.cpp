@@ -5,7 +5,7 @@
 
 #include "core/txt.h"
 #include "core/world/world.h"
-#include "sim/sim_jobs.h"
+#include "sim/air.h"
 
 namespace {
 

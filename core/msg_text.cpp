@@ -3,7 +3,7 @@
 #include "core/msg_parts.h"
 #include "core/world/geo.h"
 #include "core/world/world.h"
-#include "sim/sim_jobs.h"
+#include "sim/air.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // enter, and the bar's mouse and Space handling.
 #include "core/msgbar.h"
 
+#include "core/cmd.h"
 #include "core/keys.h"
-#include "core/keys_cmds.h"
 #include "core/msg.h"
 #include "core/msgbar_parts.h"
 #include "core/session.h"
@@ -13,6 +13,7 @@
 #include "platform/hot.h"
 #include "platform/inp.h"
 #include "platform/ui_draw.h"
+#include "stations/brief.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/keys_cmds.h"
 #include "core/msg.h"
 #include "core/msgbar.h"
 #include "core/msgbar_parts.h"
 #include "core/session.h"
+#include "core/startup.h"
 #include "core/world/calendar.h"
 #include "core/world/world.h"
 #include "platform/gui_style.h"

@@ -13,3 +13,5 @@ inline char gSaveFileName[kSaveFileNameBytes] = "UNNAMED";
 // Reads the saved game named in gScratchText into memory. 0 when it was
 // read; -3 when it could not be opened (nothing changed).
 int32_t SaveLoadGame();
+// SAVE GAME: asks for a name and writes the current game.
+void SaveGameDialog();

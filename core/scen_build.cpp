@@ -12,7 +12,6 @@
 #include "core/world/world.h"
 #include "platform/file.h"
 #include "sim/nav.h"
-#include "sim/sim_jobs.h"
 
 int32_t ScenReadFile(ScenarioImage& image, ScenFault& fault) {
   const int16_t handle = FileOpen(gScratchText, FILE_NAME_CONFINED);

@@ -33,6 +33,25 @@ inline constexpr int32_t kPassPhases = 6;
 extern int32_t gPassCount;
 extern int32_t gPassStartCs;
 
+// The combat jobs of the schedule: shells, torpedoes, gunnery and the air
+// war. The passes call them through the table in use: the game's, unless a
+// test points it at its own.
+struct SessionCombatJobs {
+  void (*shellUpdateAll)();        // every normal pass, before the phase work
+  void (*envTickEffects)();        // every normal pass, after the phase work
+  void (*shipTickWeaponTimers)();  // every normal pass, after the phase count
+  void (*torpRunAll)();            // phases 0, 2 and 4
+  void (*airFlyAircraft)();        // phases 0, 2 and 4
+  void (*gunUpdateDirectors)();    // phase 0
+  void (*gunUpdateTurrets)();      // phase 0
+  void (*airUpdateBases)();        // phase 0, every fast pass, a new battle
+  void (*aiTorpedoFire)();         // phase 1
+  void (*airUpdateGroups)();       // phase 1, every fast pass
+  void (*airFlakFire)();           // phase 1
+};
+extern const SessionCombatJobs gSessionGameJobs;
+extern const SessionCombatJobs* gSessionJobs;
+
 // The centisecond clock (since midnight; it starts again at 0). Polls.
 uint32_t ClockNowCs();
 

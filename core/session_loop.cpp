@@ -19,12 +19,8 @@
 #include "platform/host/host.h"
 #include "platform/hot.h"
 #include "platform/mem.h"
-#include "sim/air_pass.h"
-#include "sim/gun.h"
-#include "sim/shell.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
-#include "sim/torp.h"
 #include "sound/qim.h"
 
 namespace {
@@ -58,24 +54,24 @@ bool NormalRedrawDue() {
 }
 
 void ShipsMoveStep() {
-  TorpRunAll();
+  gSessionJobs->torpRunAll();
   ShipMoveAll();
-  AirFlyAircraft();
+  gSessionJobs->airFlyAircraft();
 }
 
 void RunPhase(int32_t phase) {
   switch (phase) {
     case 0:
       ShipsMoveStep();
-      GunUpdateDirectors();
-      GunUpdateTurrets();
+      gSessionJobs->gunUpdateDirectors();
+      gSessionJobs->gunUpdateTurrets();
       TfUpdateAll();
-      AirUpdateBases();
+      gSessionJobs->airUpdateBases();
       break;
     case 1:
-      AiTorpedoFire();
-      AirUpdateGroups();
-      AirFlakFire();
+      gSessionJobs->aiTorpedoFire();
+      gSessionJobs->airUpdateGroups();
+      gSessionJobs->airFlakFire();
       if (gClock.second % 15 == 2) EnvDriftSmoke();
       break;
     case 2:
@@ -88,21 +84,21 @@ void RunPhase(int32_t phase) {
 void FastPass() {
   gPassPhase = 0;
   TfUpdateAll();
-  AirUpdateBases();
+  gSessionJobs->airUpdateBases();
   ShipMoveAll();
-  AirUpdateGroups();
+  gSessionJobs->airUpdateGroups();
   ClockTick();
   if (FastRedrawDue()) StnUpdate();
 }
 
 void NormalPass() {
-  ShellUpdateAll();
+  gSessionJobs->shellUpdateAll();
   RunPhase(gPassPhase);
-  EnvTickEffects();
+  gSessionJobs->envTickEffects();
   EnvTickSmoke();
   gPassPhase = (gPassPhase + 1) % kPassPhases;
   ++gPassCount;
-  ShipTickWeaponTimers();
+  gSessionJobs->shipTickWeaponTimers();
   if (NormalRedrawDue()) StnUpdate();
 
   if (gActivityFlags[ACTIVITY_SHELLS] != 0 && gTimeLevel > 1 &&

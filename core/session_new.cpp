@@ -3,12 +3,11 @@
 #include "core/msg.h"
 #include "core/msgbar.h"
 #include "core/session.h"
+#include "core/sighting.h"
 #include "core/stn.h"
 #include "core/world/activity.h"
 #include "core/world/sight.h"
 #include "core/world/world.h"
-#include "sim/air_pass.h"
-#include "sim/sim_jobs.h"
 #include "sim/tf.h"
 
 namespace {
@@ -39,6 +38,6 @@ void SessionBeginNew() {
   gStnTable->battleStart();
   SessionEnterFirstStation();
   TfUpdateAll();
-  AirUpdateBases();
+  gSessionJobs->airUpdateBases();
   EnvSightingPass();
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/fatal.h"
-#include "core/keys_cmds.h"
 #include "core/snd.h"
 #include "core/world/db.h"
 #include "core/world/rand.h"

@@ -14,3 +14,7 @@ void FbLeave();
 // handler; their results are not used.
 void FbHandleKey(uint16_t key, const InputEvent* event);
 void FbHandleMouse(const InputEvent* event);
+
+// Takes a ship out of its task force; the player picks a new flagship when
+// the flagship leaves.
+void TfRemoveShip(int16_t side, int16_t tf, int16_t ship);

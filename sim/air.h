@@ -1,4 +1,5 @@
-// Air operations that the ship and task-force passes call.
+// Air groups and carriers: what the ship and task-force passes, the clock,
+// the event messages and the review call.
 #pragma once
 
 #include <cstdint>
@@ -9,3 +10,14 @@ void AirCarrierReadiness(int16_t ship);
 // and that is in use returns its aircraft to the ship's hangar stock of the
 // same type, and the group is freed.
 void AirReturnShipGroups(int16_t side, int16_t ship);
+// Endurance of air groups and of flights, every game minute.
+void AirTickFlightEndurance();
+void AirTickEndurance();
+// Air groups and flights as the messages name them: a group's home unit (a
+// ship index, or 200 + a base index; -1 none) and aircraft type name, and a
+// flight's aircraft type name ("" when there is none).
+int32_t AirGroupHomeUnit(int16_t side, int16_t group);
+const char* AirGroupTypeName(int16_t side, int16_t group);
+const char* AirFlightTypeName(int16_t flight);
+// Aircraft lost by each side during the scenario.
+extern int32_t gAircraftLost[2];

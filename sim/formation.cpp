@@ -2,6 +2,7 @@
 // type and the choice of the guide.
 #include <cstdint>
 
+#include "core/unitsel.h"
 #include "core/world/geo.h"
 #include "sim/game.h"
 #include "sim/ship.h"

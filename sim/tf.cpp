@@ -8,6 +8,7 @@
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
+#include "map/fb.h"
 #include "sim/ai.h"
 #include "sim/dmg.h"
 #include "sim/game.h"

@@ -33,12 +33,9 @@ void TfSendHome(int16_t side, int16_t tf);
 void TfSetupFormation(int16_t side, int16_t tf);
 void TfArrangeRings(int16_t side, int16_t tf);
 
-// Built by other modules (fuel, unloading and bombardment; port starters;
-// the flag bridge; unit selection).
+// Fuel, unloading and bombardment; the port starters.
 void TfCheckFuel(int16_t side, int16_t tf);
 void TfUnloadStep(int16_t side, int16_t tf);
 void TfBombardStep(int16_t side, int16_t tf);
 void TfStartUnloading(int16_t side, int16_t tf);
 void TfStartBombarding(int16_t side, int16_t tf);
-void TfRemoveShip(int16_t side, int16_t tf, int16_t ship);
-void TfSelectNextUnit(int32_t direction);

@@ -18,3 +18,8 @@ void BriefAircraftKey(uint16_t key, const InputEvent* event);
 void BriefAircraftMouse(const InputEvent* event);
 void BriefGunsEnter();
 void BriefTorpsEnter();
+// Station requests of the menu: the four briefings (10 to 13).
+void BriefShipsMenuItem();
+void BriefAircraftMenuItem();
+void BriefGunsMenuItem();
+void BriefTorpsMenuItem();

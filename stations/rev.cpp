@@ -14,9 +14,9 @@
 #include "core/world/world.h"
 #include "platform/gui_style.h"
 #include "platform/ui_gui.h"
+#include "sim/air.h"
 #include "sim/dmg.h"
 #include "sound/qim.h"
-#include "stations/rev_air.h"
 
 int32_t gRevTotals[2] = {-1, -1};
 int32_t gRevShownSide = 0;

@@ -3,3 +3,5 @@
 
 // Runs the SUB OPS dialog; returns when it is closed.
 void SubRunOpsDialog();
+// The menu's request of station 16.
+void SubOpsMenuItem();

@@ -6,12 +6,12 @@
 
 #include "core/clock.h"
 #include "core/msg.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/cust.h"
 #include "core/world/rand.h"
 #include "core/world/weather.h"
 #include "core/world/world.h"
-#include "sim/sim_jobs.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/cmd.h"
-#include "core/keys_cmds.h"
 #include "core/msg.h"
 #include "core/notice.h"
 #include "core/session.h"

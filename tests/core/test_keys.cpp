@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/keys.h"
-#include "core/keys_cmds.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/world/world.h"

@@ -2,12 +2,10 @@
 // pacing by time level on a virtual clock, the station switch and a whole
 // session through its review.
 //
-// The stations are replaced by a recording table, and the pending
-// simulation jobs by recording doubles (every routine of the replaced file,
-// so that the library's do-nothing file is never linked in): the order of
-// their calls is what the schedule and the switch promise. The message bar
-// is its own module and runs as it is; the customizer's modal run needs a
-// player and is tested with its pages.
+// The stations and the combat jobs are replaced by recording tables: the
+// order of their calls is what the schedule and the switch promise. The
+// message bar is its own module and runs as it is; the customizer's modal
+// run needs a player and is tested with its pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,10 +28,6 @@
 #include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/vid.h"
-#include "sim/air_pass.h"
-#include "sim/gun.h"
-#include "sim/shell.h"
-#include "sim/torp.h"
 #include "tests/core/clock_host.h"
 
 namespace {
@@ -144,8 +138,6 @@ const StnTable kRecordingTable = {
     MapCentreOnSelection,
 };
 
-}  // namespace
-
 void GunUpdateDirectors() { Note("GunUpdateDirectors"); }
 void GunUpdateTurrets() { Note("GunUpdateTurrets"); }
 void ShipTickWeaponTimers() { Note("ShipTickWeaponTimers"); }
@@ -158,9 +150,19 @@ void AirUpdateGroups() { Note("AirUpdateGroups"); }
 void AirUpdateBases() { Note("AirUpdateBases"); }
 void AirFlakFire() { Note("AirFlakFire"); }
 
-
-namespace {
-
+const SessionCombatJobs kRecordingJobs = {
+    .shellUpdateAll = ShellUpdateAll,
+    .envTickEffects = EnvTickEffects,
+    .shipTickWeaponTimers = ShipTickWeaponTimers,
+    .torpRunAll = TorpRunAll,
+    .airFlyAircraft = AirFlyAircraft,
+    .gunUpdateDirectors = GunUpdateDirectors,
+    .gunUpdateTurrets = GunUpdateTurrets,
+    .airUpdateBases = AirUpdateBases,
+    .aiTorpedoFire = AiTorpedoFire,
+    .airUpdateGroups = AirUpdateGroups,
+    .airFlakFire = AirFlakFire,
+};
 
 int32_t gBlackouts = 0;
 
@@ -170,6 +172,7 @@ class SessionTest : public ::testing::Test {
     savedHost_ = gHost;
     savedVid_ = gVidTable;
     gStnTable = &kRecordingTable;
+    gSessionJobs = &kRecordingJobs;
     savedMusic_ = gMusicOn;
     savedSound_ = gSoundOn;
     HostBind(&host_.table);
@@ -209,6 +212,7 @@ class SessionTest : public ::testing::Test {
     InpFlushEvents();
     gVidTable = savedVid_;
     gStnTable = &gStnGameTable;
+    gSessionJobs = &gSessionGameJobs;
     gMusicOn = savedMusic_;
     gSoundOn = savedSound_;
     HostBind(savedHost_);

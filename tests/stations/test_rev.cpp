@@ -11,8 +11,8 @@
 #include "core/stn.h"
 #include "core/world/world.h"
 #include "platform/vid.h"
+#include "sim/air.h"
 #include "stations/rev.h"
-#include "stations/rev_air.h"
 #include "tests/platform/dlg_fixture.h"
 
 namespace {
