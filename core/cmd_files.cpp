@@ -1,8 +1,8 @@
 // The FILES commands: the CREDITS box and the two YES / NO questions that
 // end the scenario or the program.
 #include "core/cmd.h"
-#include "core/fatal.h"
 #include "core/session.h"
+#include "platform/fatal.h"
 #include "platform/ui_common.h"
 
 namespace {
@@ -38,5 +38,5 @@ void CmdQuit() {
 }
 
 void CmdExitToDos() {
-  if (DlgRunModal(&gExitDialog) == kAnswerYes) GameFatalExit(FATAL_GAME_OVER);
+  if (DlgRunModal(&gExitDialog) == kAnswerYes) FatalExit(FATAL_GAME_OVER);
 }

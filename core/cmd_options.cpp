@@ -2,12 +2,12 @@
 // running aground, the player's base searches, automatic combat) and VIEW
 // CONTROL (the outside view's event and target cameras).
 #include "core/cmd.h"
+#include "core/game.h"
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/world/shiparrays.h"
 #include "core/world/world.h"
 #include "platform/ui_common.h"
-#include "sim/game.h"
 #include "stations/look.h"
 
 namespace {

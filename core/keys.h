@@ -1,21 +1,19 @@
 // The input pump of the session pass: every queued event becomes a hot key,
 // the opening of the menu bar, or a call of the shown station's key or mouse
-// handler. Key codes are 16 bits: the event's character when that is not 0,
-// else 0x100 plus the scan code (Esc 0x1B, F1 0x13B, Alt+Q 0x110).
+// handler. Key codes are those of InpKeyCode.
 #pragma once
 
 #include <cstdint>
 
 struct InputEvent;
 
-// Drains the input queue once per session pass, strictly in queue order.
+// Drains the input queue once per session pass, strictly in queue order,
+// into the two dispatchers below.
 void KeyPumpEvents();
 // Takes the oldest event when it is a key event and routes it.
 void KeyDispatch();
 // Takes the oldest event when it is a mouse event and routes it.
 void KeyMouseDispatch();
-// The key code of a key event.
-uint16_t KeyCode(const InputEvent& event);
 
 // One global hot key: its code, its action, and whether the station's key
 // handler still receives the code afterwards.

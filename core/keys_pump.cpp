@@ -23,32 +23,13 @@ void StationMouse(const InputEvent* event) {
 
 }  // namespace
 
-uint16_t KeyCode(const InputEvent& event) {
-  const uint16_t word = static_cast<uint16_t>(event.key);
-  const uint16_t character = word & 0xFF;
-  return character != 0 ? character : static_cast<uint16_t>(0x100 + (word >> 8));
-}
-
-void KeyPumpEvents() {
-  InputEvent event{};
-  while (InpPeekEvent(&event, 0) != 0) {
-    if ((event.kind & INP_EV_KEY) != 0) {
-      KeyDispatch();
-    } else if ((event.kind & INP_EV_MOUSE_ALL) != 0) {
-      KeyMouseDispatch();
-    } else {
-      // An event of no known kind would stay at the head of the queue for
-      // ever; nobody handles it, so it goes.
-      InpReadEvent(&event);
-    }
-  }
-}
+void KeyPumpEvents() { InpPumpEvents(KeyDispatch, KeyMouseDispatch); }
 
 void KeyDispatch() {
   InputEvent event{};
   if (InpPeekEvent(&event, 0) == 0 || (event.kind & INP_EV_KEY) == 0) return;
   InpReadEvent(&event);
-  uint16_t key = MsgBarSpace(KeyCode(event));
+  uint16_t key = MsgBarSpace(InpKeyCode(event));
   if (key != 0) key = KeyHotKeys(key);
   if (key == 0 || StationChangePending()) return;
   StationKey(key, &event);

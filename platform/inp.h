@@ -117,6 +117,16 @@ int32_t InpWaitEvent(InputEvent* out);
 int32_t InpInstallQueue(void* buffer, uint32_t bytes);
 int32_t InpGetQueueStats(int32_t* count, int32_t* overflow);
 
+// The key code of a key event, 16 bits: the event's character when that is
+// not 0, else 0x100 plus the scan code (Esc 0x1B, F1 0x13B, Alt+Q 0x110).
+uint16_t InpKeyCode(const InputEvent& event);
+// Drains the queue strictly in queue order into the program's dispatchers:
+// while an event is queued, the oldest goes to the key dispatcher when it is
+// a key event, else to the mouse dispatcher when it has a mouse condition;
+// each dispatcher takes the event itself. An event of neither kind is taken
+// and dropped.
+void InpPumpEvents(void (*keyDispatch)(), void (*mouseDispatch)());
+
 // The mouse. InpMouseState polls and answers the driver's button state.
 int32_t InpMouseState();
 int32_t InpGetMousePos(int32_t* x, int32_t* y);

@@ -139,6 +139,27 @@ int32_t InpGetFlags(int32_t* out) {
   return -1;
 }
 
+uint16_t InpKeyCode(const InputEvent& event) {
+  const uint16_t word = static_cast<uint16_t>(event.key);
+  const uint16_t character = word & 0xFF;
+  return character != 0 ? character : static_cast<uint16_t>(0x100 + (word >> 8));
+}
+
+void InpPumpEvents(void (*keyDispatch)(), void (*mouseDispatch)()) {
+  InputEvent event{};
+  while (InpPeekEvent(&event, 0) != 0) {
+    if ((event.kind & INP_EV_KEY) != 0) {
+      keyDispatch();
+    } else if ((event.kind & INP_EV_MOUSE_ALL) != 0) {
+      mouseDispatch();
+    } else {
+      // An event of no known kind would stay at the head of the queue for
+      // ever; nobody handles it, so it goes.
+      InpReadEvent(&event);
+    }
+  }
+}
+
 uint32_t InpClockCs() {
   Poll();
   return gHost != nullptr ? gHost->timeOfDayCs() : 0;

@@ -4,7 +4,6 @@
 
 #include "core/unitsel.h"
 #include "core/world/geo.h"
-#include "sim/game.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "sim/tf_util.h"

@@ -4,15 +4,17 @@
 // land and collisions; then the ship's order step.
 #include <cmath>
 
+#include "core/game.h"
 #include "core/msg.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/shiparrays.h"
 #include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "sim/air.h"
 #include "sim/dmg.h"
-#include "sim/game.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
 #include "sim/tf.h"

@@ -5,14 +5,15 @@
 
 #include "core/msg.h"
 #include "core/notice.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/db.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/rand.h"
 #include "core/world/sight.h"
+#include "core/world/world.h"
 #include "sim/ai.h"
-#include "sim/game.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
 

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 
+#include "core/game.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "map/fb.h"
 #include "sim/ai.h"
 #include "sim/dmg.h"
-#include "sim/game.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
 #include "sim/tf_util.h"

@@ -3,6 +3,7 @@
 // a firing position or an enemy to intercept.
 #include <cmath>
 
+#include "core/game.h"
 #include "core/notice.h"
 #include "core/world/calendar.h"
 #include "core/world/db.h"
@@ -12,7 +13,6 @@
 #include "core/world/sight.h"
 #include "sim/ai.h"
 #include "sim/dmg.h"
-#include "sim/game.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "sim/tf_util.h"

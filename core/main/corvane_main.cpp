@@ -1,10 +1,6 @@
 // The game program's entry.
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/fatal.h"
@@ -20,7 +16,6 @@
 #include "core/world/shipinit.h"
 #include "core/world/world.h"
 #include "platform/cursor.h"
-#include "platform/file.h"
 #include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/mem.h"
@@ -30,31 +25,6 @@
 namespace {
 
 constexpr int32_t kTitleTrack = 2;
-
-// The module file in DRV/: the window host unless PLEXA_DRIVER names
-// another. A name that is no bare 8.3 file name is refused, so the run ends
-// as with a missing driver.
-bool ChooseDriverFile(char* file) {
-  const char* chosen = std::getenv("PLEXA_DRIVER");
-  if (chosen == nullptr || chosen[0] == '\0') chosen = "VESA480.DLL";
-  if (std::strlen(chosen) >= VID_DRIVER_FILE_BYTES || std::strpbrk(chosen, "/\\:") != nullptr ||
-      std::strcmp(chosen, "..") == 0 || std::strcmp(chosen, ".") == 0) {
-    return false;
-  }
-  std::strcpy(file, chosen);
-  return true;
-}
-
-// The program's own path, as DOS gave it in the first word: the file the
-// process runs from, else the word as typed.
-void ProgramPath(const char* word, char* out, size_t outSize) {
-  const ssize_t n = ::readlink("/proc/self/exe", out, outSize - 1);
-  if (n > 0) {
-    out[n] = '\0';
-    return;
-  }
-  std::snprintf(out, outSize, "%s", word != nullptr ? word : "");
-}
 
 void UpperCase(char* word) {
   for (; *word != '\0'; ++word) {
@@ -73,18 +43,7 @@ void QuitToDos(void* /*user*/) { GameFatalExit(FATAL_GAME_OVER); }
 
   MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
 
-  char program[PATH_MAX];
-  char driverPath[PATH_MAX + VID_DRIVER_FILE_BYTES + 8];
-  ProgramPath(wordCount > 0 ? words[0] : nullptr, program, sizeof program);
-  const HostInterface* host = nullptr;
-  if (ChooseDriverFile(gVidDriverFile)) {
-    VidDriverPath(program, gVidDriverFile, driverPath, sizeof driverPath);
-    host = HostLoadModule(driverPath);
-  }
-  if (host == nullptr) {
-    HostConsoleWrite("Missing\tor invalid Plexa driver\n");
-    HostExitProcess(1);
-  }
+  const HostInterface* host = HostLoadProgramDriver(wordCount > 0 ? words[0] : nullptr);
   HostBind(host);
   host->setQuitHandler(QuitToDos, nullptr);
   MemSetFreeQuery(host->freeMemory);

@@ -25,3 +25,6 @@ extern int32_t gQuietPasses[2];
 extern int16_t gSurpriseCount;
 extern uint8_t gSurpriseHeld;
 extern int16_t gTorpSpotCooldown;
+
+// Size class by SHIPTYPE_, 0 the largest: the index of gVisualRange.
+extern const int8_t gTypeSizeClass[kShipTypeCount];

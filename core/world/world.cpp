@@ -14,6 +14,7 @@ int16_t gOwnShipRange[2] = {-1, -1};
 int16_t gEnemyShipRange[2] = {-1, -1};
 uint8_t gShipClassId[kShipSlots];
 uint8_t gShipBlock96[kMaxShips][kShipBlock96Size];
+uint8_t gShipAutoFlags[kMaxShips][5];
 
 TaskForce gTaskForces[kSideCount][kTaskForcesPerSide];
 Base gBases[kMaxBases];

@@ -529,6 +529,10 @@ extern uint8_t gShipClassId[kShipSlots];  // ship-database class of each slot
 // secondary, 48 bytes each (a 3 x 8 grid of mount codes, then a 3 x 8 grid of
 // one byte per place).
 extern uint8_t gShipBlock96[kMaxShips][kShipBlock96Size];
+// Per ship, five switches, 1 automatic: navigation, gunnery, torpedoes,
+// damage control, air operations.
+inline constexpr int32_t kShipAutoNavigation = 0;
+extern uint8_t gShipAutoFlags[kMaxShips][5];
 
 extern TaskForce gTaskForces[kSideCount][kTaskForcesPerSide];
 extern Base gBases[kMaxBases];

@@ -236,6 +236,12 @@ void HostLogEvent(const char* kind, const char* text);
  * table. Null when the file is missing, is no module, lacks the entry point
  * or refuses to start. The module stays loaded for the rest of the run. */
 const HostInterface* HostLoadModule(const char* path);
+/* Loads the program's host module from DRV/ beside the program file (the
+ * first command-line word when the running file cannot be read): the file
+ * named by PLEXA_DRIVER, a bare 8.3 name, else VESA480.DLL, kept in
+ * gVidDriverFile. Without a module that loads, prints "Missing\tor invalid
+ * Plexa driver" and ends the process with status 1. */
+const HostInterface* HostLoadProgramDriver(const char* programWord);
 #endif
 
 #endif /* PLATFORM_HOST_HOST_H */

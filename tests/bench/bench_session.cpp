@@ -15,7 +15,6 @@
 #include "core/world/world.h"
 #include "platform/mem.h"
 #include "platform/vid.h"
-#include "sim/game.h"
 #include "sim/ship.h"
 
 namespace {

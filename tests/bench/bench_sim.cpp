@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/game.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/rand.h"
 #include "core/world/theatre.h"
@@ -14,7 +16,6 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "platform/mem.h"
-#include "sim/game.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
 #include "sim/tf.h"

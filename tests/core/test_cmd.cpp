@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cmd.h"
+#include "core/game.h"
 #include "core/msg.h"
 #include "core/notice.h"
 #include "core/session.h"
@@ -16,7 +17,6 @@
 #include "core/world/world.h"
 #include "platform/mem.h"
 #include "platform/ui_common.h"
-#include "sim/game.h"
 #include "tests/core/dialog_layout.h"
 #include "tests/platform/gui_fixture.h"
 

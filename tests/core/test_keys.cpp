@@ -1,5 +1,5 @@
-// The hot keys: the table, the key codes, the time-level, volume and voice
-// keys, and the pump handling hot keys before the pending-station test.
+// The hot keys: the table, the time-level, volume and voice keys, and the
+// pump handling hot keys before the pending-station test.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,20 +40,6 @@ class KeysTest : public ::testing::Test {
     return nullptr;
   }
 };
-
-TEST_F(KeysTest, KeyCodeIsTheCharacterElseScanCodePlus0x100) {
-  const struct {
-    int16_t word;
-    uint16_t code;
-  } cases[] = {{0x011B, 0x1B}, {0x3920, 0x20}, {0x3B00, 0x13B}, {0x1000, 0x110},
-               {0x4900, 0x149}, {0x1E61, 'a'}, {static_cast<int16_t>(0x8500), 0x185}};
-  for (const auto& c : cases) {
-    InputEvent e{};
-    e.kind = INP_EV_KEY;
-    e.key = c.word;
-    EXPECT_EQ(KeyCode(e), c.code) << std::hex << c.word;
-  }
-}
 
 TEST_F(KeysTest, TableHasFortyDistinctCodesEachWithAnAction) {
   std::set<uint16_t> codes;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "core/ui_helpers.h"
 #include "drivers/headless/headless.h"
@@ -107,6 +108,43 @@ TEST_F(InpKeys, BusyQueueLeavesKeysForTheNextTick) {
   EXPECT_EQ(host_.keys.size(), 1u);
   host_.Tick();
   EXPECT_EQ(gEventQueue.count, 1u);
+}
+
+TEST_F(InpQueue, KeyCodeIsTheCharacterElseScanCodePlus0x100) {
+  const struct {
+    int16_t word;
+    uint16_t code;
+  } cases[] = {{0x011B, 0x1B}, {0x3920, 0x20}, {0x3B00, 0x13B}, {0x1000, 0x110},
+               {0x4900, 0x149}, {0x1E61, 'a'}, {static_cast<int16_t>(0x8500), 0x185}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(InpKeyCode(Key(c.word)), c.code) << std::hex << c.word;
+  }
+}
+
+// What the pump's dispatchers took, in order: 'k' and 'm'.
+std::string gDispatched;
+
+TEST_F(InpQueue, PumpDrainsInQueueOrderAndDropsEventsOfNoKind) {
+  gDispatched.clear();
+  InputEvent events[4] = {Key(0x1E61), {}, {}, Key(0x011B)};
+  events[1].kind = INP_EV_LEFT_DOWN;
+  events[2].kind = 0x100;  // neither a key nor a mouse condition
+  for (InputEvent& e : events) InpPostEvent(&e);
+  InpPumpEvents(
+      [] {
+        InputEvent e{};
+        InpReadEvent(&e);
+        gDispatched += 'k';
+      },
+      [] {
+        InputEvent e{};
+        InpReadEvent(&e);
+        gDispatched += 'm';
+      });
+  EXPECT_EQ(gDispatched, "kmk");
+  int32_t count = 0, overflow = 0;
+  InpGetQueueStats(&count, &overflow);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(InpQueue, FullRingRefusesAndCountsTheNextEvent) {

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/game.h"
 #include "core/msg.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/rand.h"
@@ -20,7 +22,6 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "platform/mem.h"
-#include "sim/game.h"
 #include "sim/ship.h"
 
 namespace simtest {

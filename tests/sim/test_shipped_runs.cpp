@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/scen_load.h"
 #include "core/session.h"
 #include "core/snd.h"
@@ -40,7 +41,6 @@
 #include "platform/inp.h"
 #include "platform/mem.h"
 #include "platform/vid.h"
-#include "sim/game.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "tests/core/clock_host.h"

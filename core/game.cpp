@@ -1,0 +1,3 @@
+#include "core/game.h"
+
+GameOptions gGameOptions = {0, 1, 0, 0};
