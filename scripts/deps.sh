@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(ca-certificates g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libstb-dev libyaml-cpp-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -2,9 +2,8 @@
 
 #include "core/world/db.h"
 
-#include <cstring>
-
 #include "core/world/db_check.h"
+#include "core/world/db_read.h"
 #include "core/world/theatre.h"
 #include "platform/fatal.h"
 #include "platform/kit.h"
@@ -43,12 +42,6 @@ const ModelFile kModelFiles[] = {
     {".\\DATA\\2dguns.shp", &g2dGunShapes, ModelKind::SHAPE_BANK},
 };
 
-int32_t ReadInt32(const uint8_t* p) {
-  int32_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
 bool ModelIntact(const uint8_t* image, int32_t size, ModelKind kind) {
   switch (kind) {
     case ModelKind::SHAPE_BANK:
@@ -68,7 +61,7 @@ bool ModelIntact(const uint8_t* image, int32_t size, ModelKind kind) {
 // after the directory.
 bool DbShapeBankIntact(const uint8_t* bank, int32_t size) { return GfxBankCheck(bank, size); }
 
-int32_t DbShapeBankCount(const uint8_t* bank) { return bank != nullptr ? ReadInt32(bank + 4) : 0; }
+int32_t DbShapeBankCount(const uint8_t* bank) { return bank != nullptr ? DbReadAt<int32_t>(bank + 4) : 0; }
 
 void DbLoadShapes() {
   for (const ModelFile& file : kModelFiles) {

@@ -1,8 +1,7 @@
 #include "core/world/db_check.h"
 
-#include <cstring>
-
 #include "core/world/db.h"
+#include "core/world/db_read.h"
 #include "core/world/shiparrays.h"
 #include "core/world/world.h"
 #include "platform/fatal.h"
@@ -10,20 +9,6 @@
 namespace {
 
 constexpr uint8_t kNoDirector = 255;
-
-// The turret plan: per battery 24 places of mount codes, then their facings.
-constexpr int32_t kPlanBatteryBytes = 48;
-constexpr int32_t kPlanPlaces = 24;
-constexpr uint8_t kPlanEmptyPlace = 2;
-constexpr uint8_t kPlanFirstMount = 5;
-constexpr uint8_t kPlanFacings = 4;
-
-template <typename T>
-T ReadAt(const uint8_t* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
 
 bool Below(int32_t index, int32_t count) { return index >= 0 && index < count; }
 bool NoneOrBelow(int32_t index, int32_t count) { return index == -1 || Below(index, count); }
@@ -38,24 +23,24 @@ struct CodeRange {
 
 bool CellCodesValid(const uint8_t* record, const ShipClassLayout& c) {
   const CodeRange ranges[] = {
-      {0, 2, 0},  // superstructure, void, empty: no list
-      {3, 4, c.listLength[SYSLIST_BRIDGES]},
-      {5, 34, c.gunMounts},
-      {35, 44, c.torpMounts},
-      {45, 54, c.magazines},
-      {55, 64, c.directors},
-      {65, 84, c.listLength[SYSLIST_BOILERS]},
-      {85, 104, c.listLength[SYSLIST_ENGINES]},
-      {105, 108, c.listLength[SYSLIST_FUNNELS]},
-      {109, 113, c.listLength[SYSLIST_SHAFTS]},
-      {114, 118, c.listLength[SYSLIST_SCREWS]},
-      {119, 120, c.listLength[SYSLIST_RUDDERS]},
-      {121, 122, c.listLength[SYSLIST_STEERING]},
-      {123, 126, c.catapults},
-      {127, 130, c.hangars},
+      {CODE_SUPERSTRUCTURE, CODE_EMPTY, 0},  // superstructure, void, empty: no list
+      {CODE_BRIDGE, CODE_TURRET - 1, c.listLength[SYSLIST_BRIDGES]},
+      {CODE_TURRET, CODE_TORP_MOUNT - 1, c.gunMounts},
+      {CODE_TORP_MOUNT, CODE_MAGAZINE - 1, c.torpMounts},
+      {CODE_MAGAZINE, CODE_DIRECTOR - 1, c.magazines},
+      {CODE_DIRECTOR, CODE_BOILER - 1, c.directors},
+      {CODE_BOILER, CODE_ENGINE - 1, c.listLength[SYSLIST_BOILERS]},
+      {CODE_ENGINE, CODE_FUNNEL - 1, c.listLength[SYSLIST_ENGINES]},
+      {CODE_FUNNEL, CODE_SHAFT - 1, c.listLength[SYSLIST_FUNNELS]},
+      {CODE_SHAFT, CODE_SCREW - 1, c.listLength[SYSLIST_SHAFTS]},
+      {CODE_SCREW, CODE_RUDDER - 1, c.listLength[SYSLIST_SCREWS]},
+      {CODE_RUDDER, CODE_STEERING - 1, c.listLength[SYSLIST_RUDDERS]},
+      {CODE_STEERING, CODE_CATAPULT - 1, c.listLength[SYSLIST_STEERING]},
+      {CODE_CATAPULT, CODE_HANGAR - 1, c.catapults},
+      {CODE_HANGAR, CODE_HANGAR + kMaxHangars - 1, c.hangars},
   };
   for (int32_t i = 0; i < c.cellCount; ++i) {
-    const int32_t code = ReadAt<int16_t>(record + c.cellsAt + 2 * i);
+    const int32_t code = DbReadAt<int16_t>(record + c.cellsAt + 2 * i);
     bool valid = false;
     for (const CodeRange& r : ranges) {
       if (code < r.first || code > r.last) continue;
@@ -84,12 +69,12 @@ bool TemplateValid(const Ship& ship, const ShipClassLayout& c) {
 // Every place holds the empty code or a mount of the class with a facing of 0..3.
 bool TurretPlanValid(const uint8_t* plan, const ShipClassLayout& c) {
   for (int32_t battery = 0; battery < 2; ++battery) {
-    const uint8_t* codes = plan + kPlanBatteryBytes * battery;
-    for (int32_t p = 0; p < kPlanPlaces; ++p) {
+    const uint8_t* codes = plan + kTurretPlanBatteryBytes * battery;
+    for (int32_t p = 0; p < kTurretPlanPlaces; ++p) {
       const uint8_t code = codes[p];
-      if (code == kPlanEmptyPlace) continue;
-      if (code < kPlanFirstMount || code - kPlanFirstMount >= c.gunMounts) return false;
-      if (codes[kPlanPlaces + p] >= kPlanFacings) return false;
+      if (code == kTurretPlanEmpty) continue;
+      if (code < CODE_TURRET || code - CODE_TURRET >= c.gunMounts) return false;
+      if (codes[kTurretPlanPlaces + p] >= kTurretPlanFacings) return false;
     }
   }
   return true;
@@ -97,12 +82,12 @@ bool TurretPlanValid(const uint8_t* plan, const ShipClassLayout& c) {
 
 bool MountsValid(const uint8_t* record, const ShipClassLayout& c, int32_t nation) {
   for (int32_t i = 0; i < c.gunMounts; ++i) {
-    const GunMount m = ReadAt<GunMount>(record + c.gunMountsAt + sizeof(GunMount) * i);
+    const GunMount m = DbReadAt<GunMount>(record + c.gunMountsAt + sizeof(GunMount) * i);
     if (!Below(m.gunType, gGunTypeCount[nation]) || !Below(m.magazine, c.magazines)) return false;
     if (m.director != kNoDirector && m.director >= c.directors) return false;
   }
   for (int32_t i = 0; i < c.torpMounts; ++i) {
-    const TorpMount m = ReadAt<TorpMount>(record + c.torpMountsAt + sizeof(TorpMount) * i);
+    const TorpMount m = DbReadAt<TorpMount>(record + c.torpMountsAt + sizeof(TorpMount) * i);
     if (!Below(m.torpedoType, gTorpedoTypeCount[nation])) return false;
   }
   return true;
@@ -115,7 +100,7 @@ void DbCheckClassReferences() {
     ShipClassLayout c;
     if (!DbClassLayout(k, c)) FatalExit(FATAL_FILE);
     const uint8_t* record = DbClassRecord(k);
-    const Ship ship = ReadAt<Ship>(record + c.templateAt);
+    const Ship ship = DbReadAt<Ship>(record + c.templateAt);
     if (!TemplateValid(ship, c) || !MountsValid(record, c, ship.nation) || !CellCodesValid(record, c) ||
         !TurretPlanValid(record + c.block96At, c)) {
       FatalExit(FATAL_FILE);

@@ -3,8 +3,11 @@
 // file.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "the data files are little-endian images");
 
 class DbCursor {
  public:
@@ -34,3 +37,13 @@ class DbCursor {
   int64_t size_;
   int64_t pos_ = 0;
 };
+
+// A value or record of a file image at `p`, copied out: the files are
+// little-endian images of the packed records, and so are the programs'
+// own. The caller has checked that its bytes are there.
+template <typename T>
+T DbReadAt(const uint8_t* p) {
+  T value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}

@@ -131,6 +131,44 @@ enum ShipSystemList : int32_t {
   SYSLIST_COUNT,
 };
 
+// The damage model's cell content codes: a base code plus the index of the
+// entry in the class's list that the cell holds.
+enum CellCode : int16_t {
+  CODE_SUPERSTRUCTURE = 0,
+  CODE_VOID = 1,
+  CODE_EMPTY = 2,
+  CODE_BRIDGE = 3,      // 2 bridges
+  CODE_TURRET = 5,      // 30 gun mounts
+  CODE_TORP_MOUNT = 35, // 10 torpedo mounts
+  CODE_MAGAZINE = 45,   // 10 magazines
+  CODE_DIRECTOR = 55,   // 10 directors
+  CODE_BOILER = 65,     // 20 boiler rooms
+  CODE_ENGINE = 85,     // 20 engine rooms
+  CODE_FUNNEL = 105,    // 4 funnels
+  CODE_SHAFT = 109,     // 5 shafts
+  CODE_SCREW = 114,     // 5 screws
+  CODE_RUDDER = 119,    // 2 rudders
+  CODE_STEERING = 121,  // 2 steering gears
+  CODE_CATAPULT = 123,  // 4 catapults
+  CODE_HANGAR = 127,    // 4 hangars
+};
+
+// The limits of the codes above, which are also what the stations can show.
+inline constexpr int32_t kMaxGunMounts = 30;
+inline constexpr int32_t kMaxBatteryMounts = 16;  // turret panels of a gun station
+inline constexpr int32_t kMaxTorpMounts = 10;
+inline constexpr int32_t kMaxMagazines = 10;
+inline constexpr int32_t kMaxDirectors = 10;
+// A gun station shows two director panels and two magazine panels of its
+// battery; the main battery's directors come first (its panels assign
+// mounts to directors 0 and 1).
+inline constexpr int32_t kMaxBatteryDirectors = 2;
+inline constexpr int32_t kMaxBatteryMagazines = 2;
+inline constexpr int32_t kMaxTubes = 8;           // tube lamps of the torpedo station
+inline constexpr int32_t kMaxListLength[SYSLIST_COUNT] = {2, 20, 20, 4, 5, 5, 2, 2};  // by ShipSystemList
+inline constexpr int32_t kMaxCatapults = 4;
+inline constexpr int32_t kMaxHangars = 4;
+
 // Grid dimensions per slot: [0] decks D, [1] rows R, [2] columns C. A cell
 // is numbered deck x R x C + row x C + column.
 extern int16_t gShipGridDims[kShipArraySlots][3];

@@ -34,6 +34,14 @@ inline constexpr int32_t kPumpsPerShip = 6;
 inline constexpr int32_t kAircraftSlotsPerUnit = 8;
 inline constexpr int32_t kTfRoutePoints = 10;
 inline constexpr int32_t kShipBlock96Size = 96;
+// The turret plan in it: per battery (main, then secondary) a 3 x 8 grid of
+// place codes, the empty code or the cell code of one of the class's gun
+// mounts, then the facing 0..3 of each place.
+inline constexpr int32_t kTurretPlanColumns = 8;
+inline constexpr int32_t kTurretPlanPlaces = 24;
+inline constexpr int32_t kTurretPlanBatteryBytes = 48;
+inline constexpr uint8_t kTurretPlanEmpty = 2;
+inline constexpr uint8_t kTurretPlanFacings = 4;
 
 // gCurrentUnit encoding: task forces 0..9, then bases, then ships.
 inline constexpr int32_t kUnitBaseFirst = 10;

@@ -69,28 +69,28 @@ TEST(ShipdbLayout, ADestroyerGetsEveryPartOnceOrMore) {
   EXPECT_EQ(l.guns.size(), 3u);
   EXPECT_EQ(l.torps.size(), 2u);
   EXPECT_EQ(l.magazines.size(), 2u);  // forward and aft
-  for (int32_t k = 0; k < 3; ++k) EXPECT_GE(CountCode(l, static_cast<int16_t>(shipdb::CODE_TURRET + k)), 1);
+  for (int32_t k = 0; k < 3; ++k) EXPECT_GE(CountCode(l, static_cast<int16_t>(CODE_TURRET + k)), 1);
   for (int32_t k = 0; k < 2; ++k) {
-    EXPECT_GE(CountCode(l, static_cast<int16_t>(shipdb::CODE_TORP_MOUNT + k)), 1);
-    EXPECT_GE(CountCode(l, static_cast<int16_t>(shipdb::CODE_BOILER + k)), 1);
-    EXPECT_GE(CountCode(l, static_cast<int16_t>(shipdb::CODE_ENGINE + k)), 1);
-    EXPECT_GE(CountCode(l, static_cast<int16_t>(shipdb::CODE_SHAFT + k)), 1);
-    EXPECT_GE(CountCode(l, static_cast<int16_t>(shipdb::CODE_SCREW + k)), 1);
+    EXPECT_GE(CountCode(l, static_cast<int16_t>(CODE_TORP_MOUNT + k)), 1);
+    EXPECT_GE(CountCode(l, static_cast<int16_t>(CODE_BOILER + k)), 1);
+    EXPECT_GE(CountCode(l, static_cast<int16_t>(CODE_ENGINE + k)), 1);
+    EXPECT_GE(CountCode(l, static_cast<int16_t>(CODE_SHAFT + k)), 1);
+    EXPECT_GE(CountCode(l, static_cast<int16_t>(CODE_SCREW + k)), 1);
   }
   // The forward turret stands over its magazine; the rudder is at the stern.
   const int32_t centre = R / 2;
   auto cell = [&](int32_t d, int32_t r, int32_t c) { return l.cells[static_cast<size_t>((d * R + r) * C + c)]; };
   int32_t turretColumn = -1;
   for (int32_t c = 0; c < C; ++c) {
-    if (cell(0, centre, c) == shipdb::CODE_TURRET) turretColumn = c;
+    if (cell(0, centre, c) == CODE_TURRET) turretColumn = c;
   }
   ASSERT_GE(turretColumn, 0);
-  EXPECT_EQ(cell(1, centre, turretColumn), shipdb::CODE_MAGAZINE);
-  EXPECT_EQ(cell(1, centre, C - 1), shipdb::CODE_RUDDER);
+  EXPECT_EQ(cell(1, centre, turretColumn), CODE_MAGAZINE);
+  EXPECT_EQ(cell(1, centre, C - 1), CODE_RUDDER);
   // Bow and stern corners lie outside the hull in every layer.
   for (int32_t d = 0; d < l.decks; ++d) {
-    EXPECT_EQ(cell(d, 0, 0), shipdb::CODE_VOID);
-    EXPECT_EQ(cell(d, R - 1, C - 1), shipdb::CODE_VOID);
+    EXPECT_EQ(cell(d, 0, 0), CODE_VOID);
+    EXPECT_EQ(cell(d, R - 1, C - 1), CODE_VOID);
   }
   EXPECT_EQ(l.listLength, (std::array<int32_t, kShipSystemListCount>{1, 2, 2, 1, 2, 2, 1, 1}));
 }

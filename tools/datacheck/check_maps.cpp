@@ -12,6 +12,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/world/db_read.h"
 #include "core/world/geo_land.h"
 #include "core/world/theatre.h"
 #include "data/theatres/theatre_tables.h"
@@ -25,9 +26,7 @@ constexpr const char* kMapSets[] = {"BRITFR", "NEWMED", "SCAND", "BLANK"};
 constexpr int32_t kPathCellCells = kLandMapColumns / kPathGridColumns;
 
 int32_t Le(const Bytes& b, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= uint32_t(b[at + i]) << (8 * i);
-  return bytes == 2 ? int32_t(int16_t(v)) : int32_t(v);
+  return bytes == 2 ? DbReadAt<int16_t>(b.data() + at) : DbReadAt<int32_t>(b.data() + at);
 }
 
 // Both run-length files: a length, a row index of indexBytes entries, the

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/world/db.h"
+#include "core/world/db_read.h"
+#include "core/world/shiparrays.h"
 #include "tools/datacheck/check.h"
-#include "tools/shipdb/hull.h"
 
 namespace datacheck {
 namespace {
 
-using shipdb::kMaxListLength;
 
 const char* const kShipFile = "SHIP.DAT";
 
@@ -23,15 +23,6 @@ constexpr int32_t kMaxRows = 5;
 constexpr int32_t kArcKinds = 14;
 constexpr int32_t kMaxGunsPerMount = 4;
 constexpr uint8_t kNoDirector = 255;
-constexpr int32_t kPlanPlaces = 24;
-constexpr int32_t kPlanBatteryBytes = 48;
-
-template <typename T>
-T At(const uint8_t* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
 
 struct ClassCheck {
   const uint8_t* rec;
@@ -43,7 +34,7 @@ struct ClassCheck {
 
   void Error(const std::string& what) { report.Error(kShipFile, where + ": " + what); }
   bool GunType(int32_t t) const { return t >= 0 && t < counts.guns[ship.nation]; }
-  int16_t Cell(int32_t i) const { return At<int16_t>(rec + c.cellsAt + 2 * i); }
+  int16_t Cell(int32_t i) const { return DbReadAt<int16_t>(rec + c.cellsAt + 2 * i); }
 
   void Template() {
     if (strnlen(ship.name, sizeof ship.name) > 20 || ship.name[0] == '\0') Error("class name empty or over 20 characters");
@@ -78,25 +69,26 @@ struct ClassCheck {
       const char* what;
     };
     const Range ranges[] = {
-        {shipdb::CODE_BRIDGE, 2, c.listLength[SYSLIST_BRIDGES], "bridge"},
-        {shipdb::CODE_TURRET, 30, c.gunMounts, "gun mount"},
-        {shipdb::CODE_TORP_MOUNT, 10, c.torpMounts, "torpedo mount"},
-        {shipdb::CODE_MAGAZINE, 10, c.magazines, "magazine"},
-        {shipdb::CODE_DIRECTOR, 10, c.directors, "director"},
-        {shipdb::CODE_BOILER, 20, c.listLength[SYSLIST_BOILERS], "boiler room"},
-        {shipdb::CODE_ENGINE, 20, c.listLength[SYSLIST_ENGINES], "engine room"},
-        {shipdb::CODE_FUNNEL, 4, c.listLength[SYSLIST_FUNNELS], "funnel"},
-        {shipdb::CODE_SHAFT, 5, c.listLength[SYSLIST_SHAFTS], "shaft"},
-        {shipdb::CODE_SCREW, 5, c.listLength[SYSLIST_SCREWS], "screw"},
-        {shipdb::CODE_RUDDER, 2, c.listLength[SYSLIST_RUDDERS], "rudder"},
-        {shipdb::CODE_STEERING, 2, c.listLength[SYSLIST_STEERING], "steering gear"},
-        {shipdb::CODE_CATAPULT, 4, c.catapults, "catapult"},
-        {shipdb::CODE_HANGAR, 4, c.hangars, "hangar"},
+        {CODE_BRIDGE, kMaxListLength[SYSLIST_BRIDGES], c.listLength[SYSLIST_BRIDGES], "bridge"},
+        {CODE_TURRET, kMaxGunMounts, c.gunMounts, "gun mount"},
+        {CODE_TORP_MOUNT, kMaxTorpMounts, c.torpMounts, "torpedo mount"},
+        {CODE_MAGAZINE, kMaxMagazines, c.magazines, "magazine"},
+        {CODE_DIRECTOR, kMaxDirectors, c.directors, "director"},
+        {CODE_BOILER, kMaxListLength[SYSLIST_BOILERS], c.listLength[SYSLIST_BOILERS], "boiler room"},
+        {CODE_ENGINE, kMaxListLength[SYSLIST_ENGINES], c.listLength[SYSLIST_ENGINES], "engine room"},
+        {CODE_FUNNEL, kMaxListLength[SYSLIST_FUNNELS], c.listLength[SYSLIST_FUNNELS], "funnel"},
+        {CODE_SHAFT, kMaxListLength[SYSLIST_SHAFTS], c.listLength[SYSLIST_SHAFTS], "shaft"},
+        {CODE_SCREW, kMaxListLength[SYSLIST_SCREWS], c.listLength[SYSLIST_SCREWS], "screw"},
+        {CODE_RUDDER, kMaxListLength[SYSLIST_RUDDERS], c.listLength[SYSLIST_RUDDERS], "rudder"},
+        {CODE_STEERING, kMaxListLength[SYSLIST_STEERING], c.listLength[SYSLIST_STEERING], "steering gear"},
+        {CODE_CATAPULT, kMaxCatapults, c.catapults, "catapult"},
+        {CODE_HANGAR, kMaxHangars, c.hangars, "hangar"},
     };
-    std::vector<bool> seen(131, false);
+    constexpr int32_t kCodes = CODE_HANGAR + kMaxHangars;
+    std::vector<bool> seen(kCodes, false);
     for (int32_t i = 0; i < c.cellCount; ++i) {
       const int16_t code = Cell(i);
-      if (code < 0 || code > 130) {
+      if (code < 0 || code >= kCodes) {
         Error("cell code " + std::to_string(code) + " outside CELL_");
         continue;
       }
@@ -114,10 +106,10 @@ struct ClassCheck {
     }
     const int32_t boundCount = c.cellCount / c.decks * (c.decks + 1);
     for (int32_t i = 0; i < boundCount; ++i) {
-      if (At<int16_t>(rec + c.boundsAt + 2 * i) < -1) Error("cell bound below -1");
+      if (DbReadAt<int16_t>(rec + c.boundsAt + 2 * i) < -1) Error("cell bound below -1");
     }
     for (int32_t i = 0; i < c.cellCount; ++i) {
-      const CompartmentCell s = At<CompartmentCell>(rec + c.statesAt + sizeof(CompartmentCell) * i);
+      const CompartmentCell s = DbReadAt<CompartmentCell>(rec + c.statesAt + sizeof(CompartmentCell) * i);
       if (s.state > 2 || s.fire > 3 || s.flooding > 100) Error("cell state, fire or flooding out of range");
     }
   }
@@ -127,7 +119,7 @@ struct ClassCheck {
   void Mounts() {
     int32_t perBattery[2] = {0, 0};
     for (int32_t i = 0; i < c.gunMounts; ++i) {
-      const GunMount m = At<GunMount>(rec + c.gunMountsAt + sizeof(GunMount) * i);
+      const GunMount m = DbReadAt<GunMount>(rec + c.gunMountsAt + sizeof(GunMount) * i);
       const std::string mount = "gun mount " + std::to_string(i + 1) + ": ";
       if (!GunType(m.gunType)) Error(mount + "gun type past the nation's gun table");
       if (m.guns < 1 || m.guns > kMaxGunsPerMount) Error(mount + "guns outside 1..4");
@@ -139,7 +131,7 @@ struct ClassCheck {
       else if (m.gunType == ship.secondaryGunType) ++perBattery[1];
       else Error(mount + "gun type is neither battery's");
       if (m.magazine >= 0 && m.magazine < c.magazines &&
-          At<Magazine>(rec + c.magazinesAt + sizeof(Magazine) * m.magazine).gunType != m.gunType) {
+          DbReadAt<Magazine>(rec + c.magazinesAt + sizeof(Magazine) * m.magazine).gunType != m.gunType) {
         Error(mount + "magazine serves another gun");
       }
     }
@@ -147,27 +139,27 @@ struct ClassCheck {
     const uint8_t* plan = rec + c.block96At;
     for (int32_t b = 0; b < 2; ++b) {
       const int32_t gun = b == 0 ? ship.mainGunType : ship.secondaryGunType;
-      for (int32_t p = 0; p < kPlanPlaces; ++p) {
-        const uint8_t code = plan[kPlanBatteryBytes * b + p];
-        if (code == 2) continue;
-        const int32_t mount = code - shipdb::CODE_TURRET;
-        if (mount < 0 || mount >= c.gunMounts || plan[kPlanBatteryBytes * b + kPlanPlaces + p] > 3) {
+      for (int32_t p = 0; p < kTurretPlanPlaces; ++p) {
+        const uint8_t code = plan[kTurretPlanBatteryBytes * b + p];
+        if (code == kTurretPlanEmpty) continue;
+        const int32_t mount = code - CODE_TURRET;
+        if (mount < 0 || mount >= c.gunMounts || plan[kTurretPlanBatteryBytes * b + kTurretPlanPlaces + p] >= kTurretPlanFacings) {
           Error("turret plan place names no mount, or a facing outside 0..3");
-        } else if (At<GunMount>(rec + c.gunMountsAt + sizeof(GunMount) * mount).gunType != gun) {
+        } else if (DbReadAt<GunMount>(rec + c.gunMountsAt + sizeof(GunMount) * mount).gunType != gun) {
           Error("turret plan places a mount in the other battery");
         }
       }
     }
     for (int32_t i = 0; i < c.torpMounts; ++i) {
-      const TorpMount t = At<TorpMount>(rec + c.torpMountsAt + sizeof(TorpMount) * i);
+      const TorpMount t = DbReadAt<TorpMount>(rec + c.torpMountsAt + sizeof(TorpMount) * i);
       const std::string mount = "torpedo mount " + std::to_string(i + 1) + ": ";
       if (t.torpedoType < 0 || t.torpedoType >= counts.torpedoes[ship.nation]) Error(mount + "torpedo type past the nation's table");
-      if (t.tubes < 1 || t.tubes > shipdb::kMaxTubes || t.loaded < 0 || t.loaded > t.tubes) Error(mount + "tubes outside 1..8 or loaded above them");
+      if (t.tubes < 1 || t.tubes > kMaxTubes || t.loaded < 0 || t.loaded > t.tubes) Error(mount + "tubes outside 1..8 or loaded above them");
       if (t.arcKind < 0 || t.arcKind >= kArcKinds) Error(mount + "arc kind outside 0..13");
     }
     int32_t directors[2] = {0, 0}, magazines[2] = {0, 0};
     for (int32_t i = 0; i < c.directors; ++i) {
-      const GunDirector d = At<GunDirector>(rec + c.directorsAt + sizeof(GunDirector) * i);
+      const GunDirector d = DbReadAt<GunDirector>(rec + c.directorsAt + sizeof(GunDirector) * i);
       const std::string dir = "director " + std::to_string(i + 1) + ": ";
       if (d.arcKind < 0 || d.arcKind >= kArcKinds) Error(dir + "arc kind outside 0..13");
       if (d.quality < 1) Error(dir + "quality below 1");
@@ -181,7 +173,7 @@ struct ClassCheck {
       }
     }
     for (int32_t i = 0; i < c.magazines; ++i) {
-      const Magazine m = At<Magazine>(rec + c.magazinesAt + sizeof(Magazine) * i);
+      const Magazine m = DbReadAt<Magazine>(rec + c.magazinesAt + sizeof(Magazine) * i);
       if (!GunType(m.gunType)) Error("magazine " + std::to_string(i + 1) + ": gun type past the nation's table");
       if (m.gunType == ship.mainGunType) ++magazines[0];
       else if (m.gunType == ship.secondaryGunType) ++magazines[1];
@@ -191,8 +183,8 @@ struct ClassCheck {
     }
     // What one gun station shows of its battery.
     for (int32_t b = 0; b < 2; ++b) {
-      if (perBattery[b] > shipdb::kMaxBatteryMounts) Error("more than 16 mounts in a battery");
-      if (directors[b] > shipdb::kMaxBatteryDirectors || magazines[b] > shipdb::kMaxBatteryMagazines) {
+      if (perBattery[b] > kMaxBatteryMounts) Error("more than 16 mounts in a battery");
+      if (directors[b] > kMaxBatteryDirectors || magazines[b] > kMaxBatteryMagazines) {
         Error("more than two directors or magazines in a battery");
       }
     }
@@ -208,9 +200,9 @@ struct ClassCheck {
         Error(std::string(names[k]) + " outside 1.." + std::to_string(kMaxListLength[k]));
       }
     }
-    if (c.catapults > shipdb::kMaxCatapults || c.hangars > shipdb::kMaxHangars) Error("more than four catapults or hangars");
-    if (c.gunMounts > shipdb::kMaxGunMounts || c.torpMounts > shipdb::kMaxTorpMounts ||
-        c.directors > shipdb::kMaxDirectors || c.magazines > shipdb::kMaxMagazines) {
+    if (c.catapults > kMaxCatapults || c.hangars > kMaxHangars) Error("more than four catapults or hangars");
+    if (c.gunMounts > kMaxGunMounts || c.torpMounts > kMaxTorpMounts ||
+        c.directors > kMaxDirectors || c.magazines > kMaxMagazines) {
       Error("more mounts, directors or magazines than the cell codes can name");
     }
   }
@@ -256,7 +248,7 @@ void CheckShips(const Bytes& file, const TypeCounts& counts, std::vector<ArtEntr
   }
   size_t at = indexEnd;
   for (int32_t k = 0; k < n; ++k) {
-    const ShipClassIndexEntry e = At<ShipClassIndexEntry>(file.data() + 2 + sizeof(ShipClassIndexEntry) * k);
+    const ShipClassIndexEntry e = DbReadAt<ShipClassIndexEntry>(file.data() + 2 + sizeof(ShipClassIndexEntry) * k);
     const std::string where = "class " + std::to_string(k);
     if (e.length <= 0 || static_cast<size_t>(e.length) > file.size() - at) {
       report.Error(kShipFile, where + ": record length " + std::to_string(e.length) + " runs past the end of the file");
@@ -274,7 +266,7 @@ void CheckShips(const Bytes& file, const TypeCounts& counts, std::vector<ArtEntr
       continue;
     }
     at += static_cast<size_t>(e.length);
-    const Ship ship = At<Ship>(rec + c.templateAt);
+    const Ship ship = DbReadAt<Ship>(rec + c.templateAt);
     ClassCheck check{rec, c, ship, counts, where + " (" + std::string(ship.name, strnlen(ship.name, sizeof ship.name)) + ")", report};
     if (c.decks < 2 || c.decks > 3 || c.rows > kMaxRows || c.columns > kMaxColumns) {
       check.Error("grid outside 2..3 decks, 5 rows, 20 columns");

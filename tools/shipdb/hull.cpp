@@ -17,10 +17,6 @@ namespace shipdb {
 namespace {
 
 constexpr uint8_t kNoDirector = 255;
-constexpr uint8_t kPlanEmpty = 2;
-constexpr int32_t kPlanColumns = 8;
-constexpr int32_t kPlanPlaces = 24;
-constexpr int32_t kPlanBatteryBytes = 48;
 constexpr int8_t kAmmoHe = 0, kAmmoAp = 1;
 constexpr int8_t kReadyTraining = 2;
 
@@ -132,18 +128,18 @@ Ship Template(const NationSource& n, const ClassSource& cls, const Layout& l) {
 
 void Plan(ClassImage& img, const Layout& l) {
   std::fill(img.plan.begin(), img.plan.end(), 0);
-  for (int32_t b = 0; b < 2; ++b) std::fill_n(img.plan.begin() + kPlanBatteryBytes * b, kPlanPlaces, kPlanEmpty);
+  for (int32_t b = 0; b < 2; ++b) std::fill_n(img.plan.begin() + kTurretPlanBatteryBytes * b, kTurretPlanPlaces, kTurretPlanEmpty);
   for (size_t i = 0; i < l.guns.size(); ++i) {
     const GunPlace& p = l.guns[i];
-    uint8_t* codes = img.plan.data() + kPlanBatteryBytes * p.battery;
+    uint8_t* codes = img.plan.data() + kTurretPlanBatteryBytes * p.battery;
     const int32_t row = p.side == Side::Starboard ? 0 : (p.side == Side::Port ? 2 : 1);
     const uint8_t facing = p.side == Side::Starboard ? 2 : p.side == Side::Port ? 3 : (p.at < 0.5 ? 0 : 1);
-    const int32_t want = std::clamp(static_cast<int32_t>(std::lround(p.at * (kPlanColumns - 1))), 0, kPlanColumns - 1);
-    for (int32_t step = 0; step < 2 * kPlanColumns; ++step) {
+    const int32_t want = std::clamp(static_cast<int32_t>(std::lround(p.at * (kTurretPlanColumns - 1))), 0, kTurretPlanColumns - 1);
+    for (int32_t step = 0; step < 2 * kTurretPlanColumns; ++step) {
       const int32_t col = want + ((step % 2 == 0) ? step / 2 : -(step / 2 + 1));
-      if (col < 0 || col >= kPlanColumns || codes[row * kPlanColumns + col] != kPlanEmpty) continue;
-      codes[row * kPlanColumns + col] = static_cast<uint8_t>(CODE_TURRET + i);
-      codes[kPlanPlaces + row * kPlanColumns + col] = facing;
+      if (col < 0 || col >= kTurretPlanColumns || codes[row * kTurretPlanColumns + col] != kTurretPlanEmpty) continue;
+      codes[row * kTurretPlanColumns + col] = static_cast<uint8_t>(CODE_TURRET + i);
+      codes[kTurretPlanPlaces + row * kTurretPlanColumns + col] = facing;
       break;
     }
   }
