@@ -6,12 +6,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,10 @@
 #include "core/world/world.h"
 #include "platform/mem.h"
 #include "platform/res.h"
-#include "tests/core/db_fixture.h"
-#include "tests/platform/dlg_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/dlg_fixture.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace menutest {
 
@@ -55,9 +57,9 @@ class MenuTest : public dlgtest::DlgFixture {
     host_.table.exitProcess = [](int32_t status) { std::exit(status); };
     gSoundOn = 0;
     previous_ = std::filesystem::current_path();
-    char templ[] = "/tmp/corvane-menu-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    dir_ = templ;
+    temp_.emplace("corvane-menu");
+    ASSERT_FALSE(temp_->Path().empty());
+    dir_ = temp_->Path();
     std::filesystem::create_directory(dir_ / "SAVE");
     std::filesystem::create_directory(dir_ / "SCENARIO");
     std::filesystem::create_directory(dir_ / "ART");
@@ -69,7 +71,7 @@ class MenuTest : public dlgtest::DlgFixture {
       dbfix::DisarmExitGuard();
     }
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
+    temp_.reset();
     gSoundOn = 1;
     DlgFixture::TearDown();
   }
@@ -80,8 +82,7 @@ class MenuTest : public dlgtest::DlgFixture {
   }
   // A shipped scenario of the built game folder, copied under its name.
   void CopyShipped(const std::string& name) {
-    std::filesystem::copy_file(std::filesystem::path(CORVANE_GAME_DIR) / "SCENARIO" / name,
-                               dir_ / "SCENARIO" / name);
+    std::filesystem::copy_file(support::GameFile("SCENARIO/" + name), dir_ / "SCENARIO" / name);
   }
   // A one-pixel picture of colour `colour` whose palette entry 1 is grey.
   void Picture(const std::string& name, uint8_t colour) {
@@ -99,7 +100,7 @@ class MenuTest : public dlgtest::DlgFixture {
   // The databases and theatre maps of the built game folder, for loading
   // scenarios.
   void LinkGameData() {
-    std::filesystem::create_directory_symlink(std::filesystem::path(CORVANE_GAME_DIR) / "DATA", dir_ / "DATA");
+    std::filesystem::create_directory_symlink(support::GameFile("DATA"), dir_ / "DATA");
     dbfix::ArmExitGuard();
     MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
     DbLoadShips();
@@ -117,6 +118,7 @@ class MenuTest : public dlgtest::DlgFixture {
     script().Click(ScreenX(d, x, width), ScreenY(d, y));
   }
 
+  std::optional<support::TempDir> temp_;
   std::filesystem::path previous_;
   std::filesystem::path dir_;
   bool dataLoaded_ = false;

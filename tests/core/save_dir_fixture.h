@@ -3,26 +3,28 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 class SaveDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    char templ[] = "/tmp/corvane-save-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    dir_ = templ;
+    temp_.emplace("corvane-save");
+    ASSERT_FALSE(temp_->Path().empty());
+    dir_ = temp_->Path();
     std::filesystem::create_directory(dir_ / "SAVE");
     std::filesystem::current_path(dir_);
   }
   void TearDown() override {
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
+    temp_.reset();
   }
 
   void Touch(const std::string& relative, const std::vector<uint8_t>& bytes = {}) {
@@ -35,6 +37,7 @@ class SaveDirTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
+  std::optional<support::TempDir> temp_;
   std::filesystem::path previous_;
   std::filesystem::path dir_;
 };

@@ -18,7 +18,7 @@
 #include "platform/mem.h"
 #include "platform/ui_common.h"
 #include "tests/core/dialog_layout.h"
-#include "tests/platform/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
 namespace {
 

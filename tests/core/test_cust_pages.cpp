@@ -12,7 +12,7 @@
 #include "core/world/cust.h"
 #include "core/world/world.h"
 #include "tests/core/dialog_layout.h"
-#include "tests/platform/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
 namespace {
 

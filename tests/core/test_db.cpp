@@ -6,7 +6,7 @@
 #include "core/world/db.h"
 #include "core/world/theatre.h"
 #include "platform/mem.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
 
 namespace {
 

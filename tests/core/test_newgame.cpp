@@ -23,6 +23,7 @@
 #include "core/world/scenfile.h"
 #include "tests/core/menu_fixture.h"
 #include "tests/core/menu_layout.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class NewGameTest : public MenuTest {
   }
 
   static ScenarioImage Image(const std::string& name) {
-    std::ifstream f(std::string(CORVANE_GAME_DIR) + "/SCENARIO/" + name, std::ios::binary);
+    std::ifstream f(support::GameFile("SCENARIO/" + name), std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     ScenarioImage image;
     EXPECT_EQ(ScenFileDecode(bytes.data(), bytes.size(), image), SCENFAULT_NONE) << name;

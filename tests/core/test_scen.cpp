@@ -22,8 +22,8 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "platform/mem.h"
-#include "tests/core/db_fixture.h"
-#include "tests/core/scen_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/scen_fixture.h"
 
 namespace {
 

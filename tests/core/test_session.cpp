@@ -28,7 +28,7 @@
 #include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/vid.h"
-#include "tests/core/clock_host.h"
+#include "tests/support/headless_session.h"
 
 namespace {
 
@@ -169,27 +169,18 @@ int32_t gBlackouts = 0;
 class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedHost_ = gHost;
-    savedVid_ = gVidTable;
     gStnTable = &kRecordingTable;
     gSessionJobs = &kRecordingJobs;
-    savedMusic_ = gMusicOn;
-    savedSound_ = gSoundOn;
-    HostBind(&host_.table);
-    // The message bar draws for real once a pass; the screen is nowhere.
-    gVidTable.putBitmap = [](const Bitmap*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
-    gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
+    // The message bar draws for real once a pass; the screen is nowhere, and
+    // counts the palettes that go black.
     gVidTable.setColour = [](int32_t index, const uint8_t*) {
       if (index == 0) ++gBlackouts;
       return int32_t{0};
     };
     gBlackouts = 0;
-    InpFlushEvents();
     WorldClear();
     // No message waits to go up and hold the game.
     MsgQueueReset();
-    gMusicOn = 0;
-    gSoundOn = 0;
     gClock = {0, 0, 10, 1, 0, 1};
     gEndDate = {5, 0, 1, 0, 0, 0};
     gWeather = {0, 0, 90.0f, 10};
@@ -209,13 +200,8 @@ class SessionTest : public ::testing::Test {
     Calls().clear();
   }
   void TearDown() override {
-    InpFlushEvents();
-    gVidTable = savedVid_;
     gStnTable = &gStnGameTable;
     gSessionJobs = &gSessionGameJobs;
-    gMusicOn = savedMusic_;
-    gSoundOn = savedSound_;
-    HostBind(savedHost_);
   }
 
   // The recorded calls of one pass.
@@ -225,11 +211,8 @@ class SessionTest : public ::testing::Test {
     return Calls();
   }
 
-  ClockHost host_;
-  const HostInterface* savedHost_ = nullptr;
-  VideoDriverTable savedVid_{};
-  uint8_t savedMusic_ = 0;
-  uint8_t savedSound_ = 0;
+  support::HeadlessSession session_;
+  ClockHost& host_ = session_.host;
 };
 
 using Names = std::vector<std::string>;

@@ -8,7 +8,7 @@
 #include "core/world/sight.h"
 #include "core/world/world.h"
 #include "platform/kit.h"
-#include "tests/platform/dlg_fixture.h"
+#include "tests/support/dlg_fixture.h"
 
 namespace {
 

@@ -13,15 +13,14 @@
 #include "core/world/db_check.h"
 #include "core/world/shipinit.h"
 #include "platform/mem.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
 class ShipDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(CORVANE_GAME_DIR);
     dbfix::ArmExitGuard();
     MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
     DbLoadShips();
@@ -30,7 +29,6 @@ class ShipDataTest : public ::testing::Test {
   }
   void TearDown() override {
     dbfix::DisarmExitGuard();
-    std::filesystem::current_path(previous_);
   }
 
   static Ship Template(int32_t cls) {
@@ -48,7 +46,7 @@ class ShipDataTest : public ::testing::Test {
     return -1;
   }
 
-  std::filesystem::path previous_;
+  support::InGameFolder inGameFolder_;
 };
 
 TEST_F(ShipDataTest, EveryClassBuildsIntoTheScratchSlotAndFreesBack) {

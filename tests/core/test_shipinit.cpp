@@ -6,7 +6,7 @@
 #include "core/world/shipinit.h"
 #include "core/world/world.h"
 #include "platform/mem.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
 
 namespace {
 

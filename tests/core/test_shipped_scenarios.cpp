@@ -26,7 +26,8 @@
 #include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "platform/mem.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ const std::set<std::string> kKinds = {".SCN", ".RCA", ".RSS", ".RSL"};
 class ShippedScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(CORVANE_GAME_DIR);
     dbfix::ArmExitGuard();
     MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
     DbLoadShips();
@@ -53,7 +52,6 @@ class ShippedScenarioTest : public ::testing::Test {
   void TearDown() override {
     ShipFreeAllArrays();
     dbfix::DisarmExitGuard();
-    std::filesystem::current_path(previous_);
   }
 
   // The shipped files of the given kinds, sorted by name.
@@ -96,7 +94,7 @@ class ShippedScenarioTest : public ::testing::Test {
     }
   }
 
-  std::filesystem::path previous_;
+  support::InGameFolder inGameFolder_;
 };
 
 TEST_F(ShippedScenarioTest, EveryTheatreHasAHistoricalScenario) {

@@ -17,6 +17,7 @@
 #include "platform/res.h"
 #include "platform/shape.h"
 #include "platform/ui_draw.h"
+#include "tests/support/game_folder.h"
 #include "tools/guiart/gui_colours.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(StartupFatalExitDeathTest, EndsWithStatusZeroWithoutAHost) {
 }
 
 std::vector<uint8_t> ReadGameFile(const std::string& name) {
-  std::ifstream in(std::string(CORVANE_GAME_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(support::GameFile(name), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -12,6 +12,7 @@
 #include "core/world/theatre.h"
 #include "data/theatres/theatre_tables.h"
 #include "platform/mem.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -104,14 +105,11 @@ const TheatrePlaces kPlaces[] = {
 class TheatreMapsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(CORVANE_GAME_DIR);
     MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
     gLandMapRuns = nullptr;
     gDisplayMapRuns = nullptr;
     gPathGridBlock = static_cast<int16_t*>(MemAlloc(kPathGridBytes));
   }
-  void TearDown() override { fs::current_path(previous_); }
 
   void Load(int32_t theatre) {
     gTheatre = theatre;
@@ -136,7 +134,7 @@ class TheatreMapsTest : public ::testing::Test {
     return {0, 0};
   }
 
-  fs::path previous_;
+  support::InGameFolder inGameFolder_;
 };
 
 TEST_F(TheatreMapsTest, EveryTheatreLoadsItsMapsAndTheBalticTheMediterranean) {

@@ -16,8 +16,8 @@
 #include "core/world/scenfile_write.h"
 #include "core/world/theatre.h"
 #include "core/world/theatre_write.h"
-#include "tests/core/db_fixture.h"
-#include "tests/core/scen_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/scen_fixture.h"
 
 namespace fuzzfix {
 

@@ -10,7 +10,7 @@
 #include "core/world/cust.h"
 #include "core/world/scenfile_write.h"
 #include "tests/fuzz/fuzz_fixtures.h"
-#include "tests/platform/res_fixtures.h"
+#include "tests/support/res_fixtures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dlg_fixture.h"
+#include "tests/support/dlg_fixture.h"
 #include "gfx_canvas.h"
 #include "platform/ui_gui.h"
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <vector>
 
-#include "dlg_fixture.h"
+#include "tests/support/dlg_fixture.h"
 #include "gfx_canvas.h"
 #include "platform/ui_gui.h"
 

@@ -7,7 +7,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "tests/platform/gfx_canvas.h"
-#include "tests/platform/res_fixtures.h"
+#include "tests/support/res_fixtures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/cmd.h"
-#include "gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "platform/res.h"
 #include "platform/ui_gui.h"
 

@@ -1,7 +1,7 @@
 // The hot-area table, hot keys, marked text and the GUI drawing routines.
 #include <gtest/gtest.h>
 
-#include "dlg_fixture.h"
+#include "tests/support/dlg_fixture.h"
 #include "gfx_canvas.h"
 #include "platform/hot.h"
 #include "platform/ui_gui.h"

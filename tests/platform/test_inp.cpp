@@ -11,7 +11,7 @@
 
 #include "core/ui_helpers.h"
 #include "drivers/headless/headless.h"
-#include "tests/platform/inp_fake_host.h"
+#include "tests/support/inp_fake_host.h"
 
 namespace {
 

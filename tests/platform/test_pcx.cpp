@@ -7,7 +7,7 @@
 #include "platform/gfx.h"
 #include "platform/res.h"
 #include "tests/platform/gfx_canvas.h"
-#include "tests/platform/res_fixtures.h"
+#include "tests/support/res_fixtures.h"
 
 namespace {
 

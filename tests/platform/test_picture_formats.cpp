@@ -11,7 +11,7 @@
 #include "platform/res.h"
 #include "platform/vid.h"
 #include "tests/platform/gfx_canvas.h"
-#include "tests/platform/res_fixtures.h"
+#include "tests/support/res_fixtures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/gfx.h"
 #include "platform/shape.h"
 #include "tests/platform/gfx_canvas.h"
-#include "tests/platform/res_fixtures.h"
+#include "tests/support/res_fixtures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "platform/ui_common.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui_draw.h"
 #include "tests/platform/gfx_canvas.h"
 #include "tests/platform/gfx_fake_video.h"
-#include "tests/platform/res_fixtures.h"
+#include "tests/support/res_fixtures.h"
 
 namespace {
 

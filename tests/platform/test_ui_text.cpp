@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dlg_fixture.h"
+#include "tests/support/dlg_fixture.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
 #include "platform/ui_draw.h"

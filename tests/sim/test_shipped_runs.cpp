@@ -43,8 +43,9 @@
 #include "platform/vid.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
-#include "tests/core/clock_host.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/headless_session.h"
 
 namespace {
 
@@ -111,32 +112,8 @@ int32_t SettleAfterTurn(int16_t side, int16_t t) {
 
 class ShippedRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(CORVANE_GAME_DIR);
-    dbfix::ArmExitGuard();
-    savedHost_ = gHost;
-    savedVid_ = gVidTable;
-    savedMusic_ = gMusicOn;
-    savedSound_ = gSoundOn;
-    HostBind(&host_.table);
-    // The message bar draws once a pass; the screen is nowhere.
-    gVidTable.putBitmap = [](const Bitmap*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
-    gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
-    gVidTable.setColour = [](int32_t, const uint8_t*) { return int32_t{0}; };
-    gMusicOn = 0;
-    gSoundOn = 0;
-    InpFlushEvents();
-  }
-  void TearDown() override {
-    InpFlushEvents();
-    gVidTable = savedVid_;
-    gMusicOn = savedMusic_;
-    gSoundOn = savedSound_;
-    HostBind(savedHost_);
-    dbfix::DisarmExitGuard();
-    std::filesystem::current_path(previous_);
-  }
+  void SetUp() override { dbfix::ArmExitGuard(); }
+  void TearDown() override { dbfix::DisarmExitGuard(); }
 
   static std::vector<std::string> Scenarios() {
     std::vector<std::string> names;
@@ -245,12 +222,9 @@ class ShippedRunTest : public ::testing::Test {
     return r;
   }
 
-  std::filesystem::path previous_;
-  ClockHost host_;
-  const HostInterface* savedHost_ = nullptr;
-  VideoDriverTable savedVid_{};
-  uint8_t savedMusic_ = 0;
-  uint8_t savedSound_ = 0;
+  // The message bar draws once a pass; the screen is nowhere.
+  support::InGameFolder inGameFolder_;
+  support::HeadlessSession session_;
 };
 
 TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInFormation) {

@@ -13,7 +13,7 @@
 #include "platform/vid.h"
 #include "sim/air.h"
 #include "stations/rev.h"
-#include "tests/platform/dlg_fixture.h"
+#include "tests/support/dlg_fixture.h"
 
 namespace {
 

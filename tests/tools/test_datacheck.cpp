@@ -2,7 +2,6 @@
 // the ways the checker exists to catch.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstring>
@@ -14,6 +13,8 @@
 
 #include "core/world/db.h"
 #include "core/world/shiparrays.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/temp_dir.h"
 #include "tools/datacheck/check.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using datacheck::Bytes;
 
 Bytes Load(const char* name) {
-  std::ifstream in(std::filesystem::path(CORVANE_GAME_DIR) / "DATA" / name, std::ios::binary);
+  std::ifstream in(support::GameFile(std::string("DATA/") + name), std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -126,16 +127,15 @@ TEST_F(DatacheckTest, BrokenFilesAreRefused) {
 
 TEST_F(DatacheckTest, ModelFramesOnceTheyExistCoverEveryClass) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("datacheck-test-" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const support::TempDir temp("datacheck-test");
+  const fs::path& dir = temp.Path();
   fs::create_directories(dir / "DATA");
   for (const char* name : {"SHIP.DAT", "AIRCRAFT.DAT", "WEAPONS.DAT"}) {
-    fs::copy_file(fs::path(CORVANE_GAME_DIR) / "DATA" / name, dir / "DATA" / name);
+    fs::copy_file(support::GameFile(std::string("DATA/") + name), dir / "DATA" / name);
   }
   EXPECT_TRUE(datacheck::CheckGameFolder(dir.string(), "").Ok());
   std::ofstream(dir / "DATA" / "3dships.dat", std::ios::binary) << std::string(kShipFrameModelBytes, '\0');
   EXPECT_TRUE(Mentions(datacheck::CheckGameFolder(dir.string(), ""), "no frame data for the model of class 1"));
-  fs::remove_all(dir);
 }
 
 TEST_F(DatacheckTest, TheManifestMustHoldEveryClassWithItsNumbers) {

@@ -22,6 +22,7 @@
 #include "core/world/db.h"
 #include "core/world/shiparrays.h"
 #include "core/world/world.h"
+#include "tests/support/temp_dir.h"
 
 namespace dbfix {
 
@@ -285,21 +286,9 @@ inline Files EncodeDataSet(const DataSet& d) {
 // for the fixture's lifetime.
 class GameDir {
  public:
-  GameDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/corvane-db-XXXXXX";
-    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    std::filesystem::create_directory(path_ + "/DATA");
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
+  GameDir() : path_(dir_.Path().string()), cwd_(dir_.Path()) {
+    std::filesystem::create_directory(dir_.Path() / "DATA");
   }
-  ~GameDir() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  GameDir(const GameDir&) = delete;
-  GameDir& operator=(const GameDir&) = delete;
 
   void Write(const std::string& name, const Bytes& bytes) const {
     FILE* f = std::fopen((path_ + "/DATA/" + name).c_str(), "wb");
@@ -313,8 +302,9 @@ class GameDir {
   void Remove(const std::string& name) const { std::filesystem::remove(path_ + "/DATA/" + name); }
 
  private:
+  support::TempDir dir_{"corvane-db"};
   std::string path_;
-  std::filesystem::path previous_;
+  support::WorkingDir cwd_;
 };
 
 // The fatal exit ends the process with status 0, which would pass a test

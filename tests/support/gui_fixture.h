@@ -13,14 +13,15 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
-#include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "dlg_fixture.h"
 #include "platform/gui.h"
 #include "platform/kit.h"
+#include "tests/support/dlg_fixture.h"
+#include "tests/support/game_folder.h"
 #include "tools/guiart/gui_colours.h"
 
 namespace guitest {
@@ -60,10 +61,7 @@ class GuiFixture : public dlgtest::DlgFixture {
       return int32_t{0};
     };
     VidBindDriver(&host_.video);
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    savedDir_ = cwd;
-    ASSERT_EQ(chdir(CORVANE_GAME_DIR), 0);
+    inGameFolder_.emplace();
     ASSERT_EQ(UiLoadGuiResources(), -1);
     Sounds().clear();
     DlgSetSoundRoutine(&RecordSound);
@@ -72,13 +70,13 @@ class GuiFixture : public dlgtest::DlgFixture {
     DlgSetSoundRoutine(nullptr);
     for (const Font* f : {gFontS, gFontL, gFontM, gFont1}) KitFree(const_cast<Font*>(f));
     KitFree(const_cast<ShapeBank*>(gGuiSprites));
-    ASSERT_EQ(chdir(savedDir_.c_str()), 0);
+    inGameFolder_.reset();
     DlgFixture::TearDown();
   }
   // The whole screen filled with one colour, as a station would leave it.
   void PaintScreen(uint8_t colour) { host_.screen.fill(colour); }
 
-  std::string savedDir_;
+  std::optional<support::InGameFolder> inGameFolder_;
 };
 
 }  // namespace guitest

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "inp_fake_host.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
 #include "platform/hot.h"
 #include "platform/mem.h"
-#include "res_fixtures.h"
+#include "tests/support/inp_fake_host.h"
+#include "tests/support/res_fixtures.h"
 
 namespace dlgtest {
 
