@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "tools/datacheck/check.h"
+#include "tools/tool_exit.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: datacheck GAME_DIR [MANIFEST]\n");
     return 2;
   }
+  tools::ToolInstallFatalExit("datacheck");
   datacheck::Report report = datacheck::CheckGameFolder(argv[1], argc == 3 ? argv[2] : "");
   datacheck::CheckMaps(argv[1], report);
   for (const std::string& e : report.errors) std::fprintf(stderr, "datacheck: %s\n", e.c_str());

@@ -21,6 +21,7 @@
 #include "core/world/theatre.h"
 #include "platform/mem.h"
 #include "tools/scenbuild/scenbuild.h"
+#include "tools/tool_exit.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::filesystem::create_directories("SCENARIO");
+  tools::ToolInstallFatalExit("scenbuild");
   MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
   DbLoadShips();
   DbLoadAircraft();
