@@ -86,14 +86,16 @@ uint16_t KeyHotKeys(uint16_t key) {
   return key;
 }
 
-void KeyMenuBar() {
+void KeyMenuBar() { KeyMenuBarRun(&gMenuBar); }
+
+void KeyMenuBarRun(MenuBar* bar) {
   // A bar without titles offers nothing to choose and could not be left.
-  if (gMenuBar.count <= 0 || gMenuBar.titles == nullptr) return;
+  if (bar == nullptr || bar->count <= 0 || bar->titles == nullptr) return;
   int32_t x = 0, y = 0;
   // The buttons as they are before the menu bar flushes the queue: a button
   // held into it is released inside it, and the station must hear of that.
   const int32_t buttons = InpMouseState();
-  MenuBarRun(&gMenuBar);
+  MenuBarRun(bar);
   InpGetMousePos(&x, &y);
   const int32_t owed[3] = {(buttons & 1) != 0 ? INP_EV_LEFT_UP : 0,
                            (buttons & 2) != 0 ? INP_EV_RIGHT_UP : 0, INP_EV_MOVE};

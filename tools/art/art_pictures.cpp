@@ -1,7 +1,8 @@
 // The full-screen pictures: the publisher's logo, the title, the four
 // wrapper pictures behind the menus, the credits, and the two station
-// pictures whose palettes start-up takes. Every one is 640 x 480 in the one
-// palette, so the GUI's colours and the map's range are the same in all.
+// pictures whose palettes start-up takes, 640 x 480 each, and the editor's
+// 640 x 18 status bar; all in the one palette, so the GUI's colours and the
+// map's range are the same in all.
 #include <cstdio>
 
 #include "core/fatal.h"
@@ -161,6 +162,17 @@ void AirOps(Canvas& c, const Fonts& f) {
   ArtText(c, f.small, 444, 30, "AIR OPERATIONS", 1, kCream + 12, -1);
 }
 
+// The editor's status bar across the top 18 rows: a steel strip with a
+// sunken box behind each value the bar writes.
+constexpr int32_t kStatusHeight = 18;
+void StatusBar(Canvas& c) {
+  using namespace pal;
+  ArtPlate(c, 0, 0, kW - 1, kStatusHeight - 1, false);
+  ArtWell(c, 2, 2, 96, kStatusHeight - 3, kNavy + 1);  // the screen name, in the light ink
+  const int32_t boxes[][2] = {{100, 140}, {145, 207}, {255, 295}, {339, 379}, {433, 540}, {542, 637}};
+  for (const auto& box : boxes) ArtWell(c, box[0], 2, box[1], kStatusHeight - 3, kPaper + 5);
+}
+
 }  // namespace
 
 bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
@@ -182,5 +194,7 @@ bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
     p.draw(canvas, fonts);
     if (!ArtWritePcx(gameDir + "/ART/" + p.file, canvas, palette)) return false;
   }
-  return true;
+  Canvas bar(kW, kStatusHeight, pal::kBlack);
+  StatusBar(bar);
+  return ArtWritePcx(gameDir + "/ART/MESSAGE3.PCX", bar, palette);
 }

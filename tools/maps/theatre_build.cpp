@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/world/geo_land.h"
+#include "core/world/route_plot.h"
 #include "core/world/theatre.h"
-#include "tools/maps/route_plot.h"
 #include "tools/maps/route_search.h"
 
 namespace {

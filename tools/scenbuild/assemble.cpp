@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/world/db.h"
+#include "core/world/scen_defaults.h"
 #include "core/world/scenfile_write.h"
 #include "data/theatres/theatre_tables.h"
 #include "tools/scenbuild/fields.h"
@@ -28,27 +29,11 @@ void ResetTail(ScenarioTail& t) {
       for (TfRoutePoint& p : tf.route) p = TfRoutePoint{-1, -1};
     }
   }
-  for (Base& b : t.bases) {
-    b = Base{};
-    b.state = -1;
-  }
-  for (auto& side : t.opAreas) {
-    for (OpArea& a : side) a = OpArea{-1, -1, -1, -1};
-  }
-  for (auto& base : t.patrolPoints) {
-    for (MapPoint& p : base) p = MapPoint{-1, -1};
-  }
   for (auto& side : t.subPatrols) {
     for (SubPatrol& p : side) {
       p = SubPatrol{};
       p.state = -1;
     }
-  }
-  for (auto& side : t.watchPoints) {
-    for (WatchPoint& w : side) w = WatchPoint{-1, -1, -1};
-  }
-  for (auto& route : t.routes) {
-    for (MapPoint& p : route) p = MapPoint{-1, -1};
   }
   // Filled aside and copied in whole: the tail is packed, so no reference
   // may bind to its int32 rows.
@@ -56,64 +41,6 @@ void ResetTail(ScenarioTail& t) {
   for (auto& pair : customizer) pair[0] = pair[1] = CUST_DEFAULT_VALUE;
   std::memcpy(t.customizer, customizer, sizeof customizer);
   std::memset(t.radar, kRadarNone, sizeof t.radar);
-}
-
-constexpr int32_t kWorldOffset = 600000000;
-
-// A built-in base as the editor's tables hold it: inactive, PORT/AIRFIELD
-// with a long runway, the status bytes set.
-Base DefaultBase(const TheatreBaseDefault& d) {
-  Base b{};
-  std::snprintf(b.name, sizeof b.name, "%s", d.name);
-  b.state = -1;
-  b.nation = d.nation;
-  b.x = d.position.x + kWorldOffset;
-  b.y = d.position.y + kWorldOffset;
-  b.approachX = d.approach.x + kWorldOffset;
-  b.approachY = d.approach.y + kWorldOffset;
-  b.bombardTarget = b.keyBase = b.groundCombat = 1;
-  b.contest = 1;
-  b.portKind = 3;
-  b.runway = 2;
-  b.airfieldDamage = 0;
-  b.airfieldFacilities = 1;
-  b.airOpsValues[2] = 100;
-  b.searchBearing = 100.0f;
-  const int32_t reach = 200000000;
-  std::memcpy(b.reserved113, &reach, sizeof reach);
-  b.searchArcStart = 0;
-  b.searchArcEnd = 359;
-  for (AircraftSlot& slot : b.aircraft) {
-    slot = AircraftSlot{};
-    slot.type = kAircraftSlotFree;
-    slot.mission = 255;
-  }
-  b.surfaceRadar = kRadarNone;
-  b.airRadar = kRadarNone;
-  return b;
-}
-
-void TakeTheatreTables(int32_t theatre, ScenarioTail& t) {
-  const TheatreDefault& d = kTheatreDefaults[theatre];
-  t.baseCount = d.baseCount;
-  for (int32_t b = 0; b < d.baseCount; ++b) {
-    t.bases[b] = DefaultBase(d.bases[b]);
-    for (int32_t p = 0; p < kPatrolPointsPerBase; ++p) {
-      t.patrolPoints[b][p] = MapPoint{d.patrolPoints[b][p].x, d.patrolPoints[b][p].y};
-    }
-  }
-  for (int32_t s = 0; s < kSideCount; ++s) {
-    for (int32_t a = 0; a < kOpAreasPerSide; ++a) {
-      const TheatreRect& r = d.opAreas[s][a];
-      t.opAreas[s][a] = OpArea{r.x0, r.y0, r.x1, r.y1};
-    }
-  }
-  for (int32_t r = 0; r < d.routeCount; ++r) {
-    const TheatreRouteDefault& route = d.routes[r];
-    for (int32_t p = 0; p < kRoutePoints; ++p) {
-      t.routes[route.from * kMaxBases + route.to][p] = MapPoint{route.points[p].x, route.points[p].y};
-    }
-  }
 }
 
 int32_t FindBase(const ScenarioTail& t, const std::string& name) {
@@ -321,7 +248,7 @@ ScenarioImage Assemble(const YAML::Node& source) {
 
   ScenarioTail& t = image.tail;
   ResetTail(t);
-  TakeTheatreTables(h.theatre, t);
+  ScenTheatreTables(h.theatre, t, true);
   TakeBases(Need(source, "bases"), t);
 
   static const char* const kClouds[] = {"CLEAR", "PARTLY CLOUDY", "CLOUDY", "OVERCAST"};

@@ -1,4 +1,4 @@
-#include "tools/maps/route_plot.h"
+#include "core/world/route_plot.h"
 
 #include <cmath>
 
@@ -27,10 +27,11 @@ bool Inside(int32_t c, int32_t r) { return c >= 0 && r >= 0 && c < kW && r < kH;
 
 }  // namespace
 
-std::vector<TheatrePoint> RoutePlot(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
+std::vector<TheatrePoint> RoutePlot(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                                    int32_t octantTurn) {
   const float bearing = GeoBearing(targetX - startX, targetY - startY);
   const int32_t whole = int32_t(std::fabs(bearing));
-  const int32_t octant = int32_t(GeoAngleAdd(float(whole), 22.0f)) / 45 % 8;
+  const int32_t octant = (int32_t(GeoAngleAdd(float(whole), 22.0f)) / 45 + 8 + octantTurn % 8) % 8;
   std::vector<int16_t> grid(gPathGridBlock, gPathGridBlock + kW * kH);
   auto cell = [&](int32_t c, int32_t r) -> int16_t& { return grid[size_t(r) * kW + c]; };
   const int32_t sc = (startX - kLandMapOrigin) / kLandCellSize / 16, sr = (startY - kLandMapOrigin) / kLandCellSize / 16;
