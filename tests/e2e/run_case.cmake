@@ -1,13 +1,16 @@
 # Runs the game once on the headless host and checks what it did.
 #
-#   cmake -DGAME=corvane -DGAME_DIR=dir -DWORK=dir -DCASE=dir/name [-DOMIT=DATA/X]
-#         [-DENVIRONMENT=A=1] -P run_case.cmake
+#   cmake -DGAME=corvane -DGAME_DIR=dir -DWORK=dir -DCASE=dir/name [-DOMIT=DATA/X | -DCOPY=1]
+#         [-DENVIRONMENT=A=1] [-DNEXT_GAME=program -DNEXT_CASE=dir/name] -P run_case.cmake
 #
 # CASE.script is the host's script; CASE.expect holds the exit status on its
 # first line and then log lines that must appear in this order (other lines
 # may come between them); lines starting with "!" must not appear at all.
 # With OMIT the game runs in WORK, a copy of the game folder made of links
-# that leaves out that one file.
+# that leaves out that one file; with COPY in such a copy that leaves out
+# nothing, so that the files a run writes stay in WORK. NEXT_GAME and
+# NEXT_CASE run a second program after the first in the same folder, checked
+# the same way against NEXT_CASE.expect.
 cmake_minimum_required(VERSION 3.20)
 
 foreach(var GAME GAME_DIR WORK CASE)
@@ -19,7 +22,7 @@ endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(run_dir ${GAME_DIR})
-if(DEFINED OMIT)
+if(DEFINED OMIT OR DEFINED COPY)
   set(run_dir ${WORK}/game)
   file(GLOB entries RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
   foreach(entry IN LISTS entries)
@@ -33,49 +36,61 @@ if(DEFINED OMIT)
       endforeach()
     endif()
   endforeach()
-  if(NOT EXISTS ${GAME_DIR}/${OMIT})
+  if(DEFINED OMIT AND NOT EXISTS ${GAME_DIR}/${OMIT})
     message(FATAL_ERROR "run_case: ${OMIT} is not in the game folder, so leaving it out tests nothing")
   endif()
 endif()
 
-set(log ${WORK}/run.log)
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env PLEXA_DRIVER=HEADLESS.DLL PLEXA_SCRIPT=${CASE}.script PLEXA_LOG=${log}
-          ${ENVIRONMENT} ${GAME}
-  WORKING_DIRECTORY ${run_dir}
-  RESULT_VARIABLE status
-  OUTPUT_QUIET ERROR_QUIET
-  TIMEOUT 60)
+# Runs PROGRAM with the script of CASE_NAME and checks its log; the
+# failures found are appended to `failures`.
+function(run_and_check program case_name log)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env PLEXA_DRIVER=HEADLESS.DLL PLEXA_SCRIPT=${case_name}.script PLEXA_LOG=${log}
+            ${ENVIRONMENT} ${program}
+    WORKING_DIRECTORY ${run_dir}
+    RESULT_VARIABLE status
+    OUTPUT_QUIET ERROR_QUIET
+    TIMEOUT 60)
 
-file(STRINGS ${CASE}.expect expected)
-list(POP_FRONT expected want_status)
-if(NOT EXISTS ${log})
-  message(FATAL_ERROR "run_case: no log written (status ${status})")
-endif()
-file(READ ${log} text)
-set(text "\n${text}")
-set(failures "")
-if(NOT status STREQUAL want_status)
-  string(APPEND failures "exit status ${status}, expected ${want_status}\n")
-endif()
-set(rest "${text}")
-foreach(line IN LISTS expected)
-  if(line MATCHES "^!(.*)$")
-    string(FIND "${text}" "\n${CMAKE_MATCH_1}\n" at)
-    if(NOT at EQUAL -1)
-      string(APPEND failures "unexpected line: ${CMAKE_MATCH_1}\n")
+  file(STRINGS ${case_name}.expect expected)
+  list(POP_FRONT expected want_status)
+  if(NOT EXISTS ${log})
+    message(FATAL_ERROR "run_case: no log written (status ${status})")
+  endif()
+  file(READ ${log} text)
+  set(text "\n${text}")
+  set(found "")
+  if(NOT status STREQUAL want_status)
+    string(APPEND found "exit status ${status}, expected ${want_status}\n")
+  endif()
+  set(rest "${text}")
+  foreach(line IN LISTS expected)
+    if(line MATCHES "^!(.*)$")
+      string(FIND "${text}" "\n${CMAKE_MATCH_1}\n" at)
+      if(NOT at EQUAL -1)
+        string(APPEND found "unexpected line: ${CMAKE_MATCH_1}\n")
+      endif()
+      continue()
     endif()
-    continue()
+    string(FIND "${rest}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      string(APPEND found "missing (in this order): ${line}\n")
+    else()
+      string(LENGTH "\n${line}" skip)
+      math(EXPR from "${at} + ${skip}")
+      string(SUBSTRING "${rest}" ${from} -1 rest)
+    endif()
+  endforeach()
+  if(found)
+    set(failures "${failures}${found}--- log of ${case_name} ---${text}\n" PARENT_SCOPE)
   endif()
-  string(FIND "${rest}" "\n${line}\n" at)
-  if(at EQUAL -1)
-    string(APPEND failures "missing (in this order): ${line}\n")
-  else()
-    string(LENGTH "\n${line}" skip)
-    math(EXPR from "${at} + ${skip}")
-    string(SUBSTRING "${rest}" ${from} -1 rest)
-  endif()
-endforeach()
+endfunction()
+
+set(failures "")
+run_and_check(${GAME} ${CASE} ${WORK}/run.log)
+if(DEFINED NEXT_GAME)
+  run_and_check(${NEXT_GAME} ${NEXT_CASE} ${WORK}/next.log)
+endif()
 if(failures)
-  message(FATAL_ERROR "${failures}--- log ---${text}")
+  message(FATAL_ERROR "${failures}")
 endif()
