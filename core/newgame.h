@@ -36,6 +36,9 @@ int32_t ScenRandomBattle();
 extern int32_t gPickCount;
 extern int32_t gPickIndex;
 extern Dialog* gPickDialog;
+// Lists the files of the pattern into gFileNames, sorts them and previews
+// the first that can be opened; false when there is none.
+bool ScenPickList(const char* pattern);
 // Previews the file at gPickIndex: reads its header (start and end dates,
 // theatre, description, ships) into the live globals. False when the file
 // cannot be opened.

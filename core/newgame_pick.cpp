@@ -76,14 +76,7 @@ int32_t Step(int32_t step) {
 }
 
 int32_t Pick(const char* pattern) {
-  gPickCount = GameListFiles(pattern);
-  if (gPickCount <= 0) {
-    gPickCount = 0;
-    return -3;
-  }
-  GameSortFileNames(gPickCount);
-  gPickIndex = 0;
-  if (!ScenPreviewSearch(1, true)) return -3;
+  if (!ScenPickList(pattern)) return -3;
 
   gPickDialog = &gScenPickDialog;
   const int32_t result =
@@ -98,6 +91,17 @@ int32_t Pick(const char* pattern) {
 }  // namespace
 
 Dialog gScenPickDialog{147, 28, 485, 171, &gPickTitle, nullptr, nullptr};
+
+bool ScenPickList(const char* pattern) {
+  gPickCount = GameListFiles(pattern);
+  if (gPickCount <= 0) {
+    gPickCount = 0;
+    return false;
+  }
+  GameSortFileNames(gPickCount);
+  gPickIndex = 0;
+  return ScenPreviewSearch(1, true);
+}
 
 bool ScenPreviewNext() {
   if (gPickIndex < 0 || gPickIndex >= gPickCount) return false;

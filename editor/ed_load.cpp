@@ -24,14 +24,7 @@ namespace {
 constexpr int8_t kTransport = SHIPTYPE_TR;
 
 int32_t Pick(const char* pattern) {
-  gPickCount = GameListFiles(pattern);
-  if (gPickCount <= 0) {
-    gPickCount = 0;
-    return -3;
-  }
-  GameSortFileNames(gPickCount);
-  gPickIndex = 0;
-  if (!ScenPreviewSearch(1, true)) return -3;
+  if (!ScenPickList(pattern)) return -3;
   // The game's picker, drawn over the editor's screen; its previews go into
   // the game's header globals, never into the scenario being edited.
   gPickDialog = &gScenPickDialog;

@@ -68,16 +68,7 @@ void EdShipSlotReset(int32_t side, int32_t slot) {
 
 void EdTfSlotReset(int32_t side, int32_t slot) {
   if (side < 0 || side >= kSideCount || slot < 0 || slot >= kTaskForcesPerSide) return;
-  TaskForce tf{};
-  tf.computer = 1;
-  tf.flagship = tf.guide = tf.orderTarget = tf.missionBase = -1;
-  tf.orderOffsetX = tf.orderOffsetY = -1;
-  tf.mission = TFMISSION_SURFACE_ATTACK;
-  tf.formation = FORMATION_LINE_AHEAD;
-  tf.spacing = 100000;
-  // The route and destination are the file's start values too: no points.
-  for (TfRoutePoint& p : tf.route) p = TfRoutePoint{-1, -1};
-  gEdTail.taskForces[side][slot] = tf;
+  gEdTail.taskForces[side][slot] = ScenNewTaskForce();
 }
 
 void EdTheatreDefaultsLoad() {

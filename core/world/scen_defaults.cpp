@@ -35,6 +35,18 @@ bool BaseIndex(int32_t b) { return b >= 0 && b < kMaxBases; }
 
 }  // namespace
 
+TaskForce ScenNewTaskForce() {
+  TaskForce tf{};
+  tf.computer = 1;
+  tf.flagship = tf.guide = tf.orderTarget = tf.missionBase = -1;
+  tf.orderOffsetX = tf.orderOffsetY = -1;
+  tf.mission = TFMISSION_SURFACE_ATTACK;
+  tf.formation = FORMATION_LINE_AHEAD;
+  tf.spacing = 100000;
+  for (TfRoutePoint& p : tf.route) p = TfRoutePoint{-1, -1};
+  return tf;
+}
+
 Base ScenDefaultBase(const TheatreBaseDefault& d) {
   Base b{};
   std::snprintf(b.name, sizeof b.name, "%s", d.name);

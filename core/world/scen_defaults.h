@@ -15,6 +15,11 @@
 // no radar; position and approach point in world coordinates.
 Base ScenDefaultBase(const TheatreBaseDefault& base);
 
+// A task-force slot as a new scenario holds it: free (flagship and guide
+// -1), run by the computer, SURFACE ATTACK in LINE AHEAD, spacing 100,000,
+// no offsets, target base or route points.
+TaskForce ScenNewTaskForce();
+
 // Lays the theatre's watch points (none in use), operation areas, base patrol
 // points and routes into the tail, every entry the theatre does not define
 // cleared. With `bases` also the base count and the 18 base records (those

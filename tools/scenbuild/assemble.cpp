@@ -18,16 +18,7 @@ namespace {
 // The editor's start values for an unused or new record.
 void ResetTail(ScenarioTail& t) {
   for (auto& side : t.taskForces) {
-    for (TaskForce& tf : side) {
-      tf = TaskForce{};
-      tf.computer = 1;
-      tf.flagship = tf.guide = tf.orderTarget = tf.missionBase = -1;
-      tf.orderOffsetX = tf.orderOffsetY = -1;
-      tf.mission = TFMISSION_SURFACE_ATTACK;
-      tf.formation = FORMATION_LINE_AHEAD;
-      tf.spacing = 100000;
-      for (TfRoutePoint& p : tf.route) p = TfRoutePoint{-1, -1};
-    }
+    for (TaskForce& tf : side) tf = ScenNewTaskForce();
   }
   for (auto& side : t.subPatrols) {
     for (SubPatrol& p : side) {
