@@ -1,7 +1,6 @@
 // The FILES commands: the CREDITS box and the two YES / NO questions that
 // end the scenario or the program.
 #include "core/cmd.h"
-#include "core/session.h"
 #include "platform/fatal.h"
 #include "platform/ui_common.h"
 
@@ -31,11 +30,6 @@ Dialog gExitDialog{200, 100, 319, 70, &gExitTitle, nullptr, nullptr};
 Dialog gQuitDialog{200, 100, 319, 70, &gQuitTitle, nullptr, nullptr};
 
 void CmdCredits() { DlgRunModal(&gCreditsDialog); }
-
-void CmdQuit() {
-  if (DlgRunModal(&gQuitDialog) != kAnswerYes) return;
-  gSessionState = gSessionState == SESSION_GAME_OVER ? SESSION_LEAVE_REVIEW : SESSION_GAME_OVER;
-}
 
 void CmdExitToDos() {
   if (DlgRunModal(&gExitDialog) == kAnswerYes) FatalExit(FATAL_GAME_OVER);

@@ -2,6 +2,7 @@
 // station command tests what its station needs and only requests the
 // station; the session pass makes the change.
 #include "core/cmd.h"
+#include "core/cust_pages.h"
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/world/world.h"
@@ -84,3 +85,5 @@ void CmdVictory() {
 }
 
 void CmdVisibility() { RptVisibilityDialog(); }
+
+void CustMenuItem() { gStationRequested = STATION_CUSTOMIZER; }

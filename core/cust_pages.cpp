@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/cust_pages.h"
-#include "core/session.h"
 #include "core/settings.h"
 #include "core/snd.h"
 #include "core/world/world.h"
@@ -36,7 +35,6 @@ int32_t RequestPage(int32_t page) {
 void CustLiveToWork() { std::memcpy(gCustWork, gCustomizer, sizeof gCustWork); }
 void CustWorkToLive() { std::memcpy(gCustomizer, gCustWork, sizeof gCustomizer); }
 
-void CustMenuItem() { gStationRequested = STATION_CUSTOMIZER; }
 
 int32_t CustSelectSide(int32_t set, Control*, int32_t value) {
   if (set != 0) {

@@ -28,11 +28,8 @@ extern const HotKey gHotKeys[kHotKeyCount];
 // Runs the hot key of the code: 0 for a consumed key, else the code to pass
 // on (also for a code that is no hot key). Off while a map-entry prompt runs.
 uint16_t KeyHotKeys(uint16_t key);
-// Runs the game's menu bar, then posts the releases and the pointer move it
-// owes; KeyMenuBarRun does the same with another program's bar.
+// Runs the menu bar, then posts the releases and the pointer move it owes.
 void KeyMenuBar();
-struct MenuBar;
-void KeyMenuBarRun(MenuBar* bar);
 // The time level one step down (floor 0) or up (ceiling 3).
 void KeyTimeSlower();
 void KeyTimeFaster();

@@ -86,28 +86,7 @@ uint16_t KeyHotKeys(uint16_t key) {
   return key;
 }
 
-void KeyMenuBar() { KeyMenuBarRun(&gMenuBar); }
-
-void KeyMenuBarRun(MenuBar* bar) {
-  // A bar without titles offers nothing to choose and could not be left.
-  if (bar == nullptr || bar->count <= 0 || bar->titles == nullptr) return;
-  int32_t x = 0, y = 0;
-  // The buttons as they are before the menu bar flushes the queue: a button
-  // held into it is released inside it, and the station must hear of that.
-  const int32_t buttons = InpMouseState();
-  MenuBarRun(bar);
-  InpGetMousePos(&x, &y);
-  const int32_t owed[3] = {(buttons & 1) != 0 ? INP_EV_LEFT_UP : 0,
-                           (buttons & 2) != 0 ? INP_EV_RIGHT_UP : 0, INP_EV_MOVE};
-  for (int32_t kind : owed) {
-    if (kind == 0) continue;
-    InputEvent event{};
-    event.kind = kind;
-    event.x = x;
-    event.y = y;
-    InpPostEvent(&event);
-  }
-}
+void KeyMenuBar() { MenuBarOpen(&gMenuBar); }
 
 void KeyTimeSlower() { gTimeLevel = static_cast<int16_t>(std::max(gTimeLevel - 1, 0)); }
 void KeyTimeFaster() { gTimeLevel = static_cast<int16_t>(std::min<int32_t>(gTimeLevel + 1, kTimeLevelMax)); }

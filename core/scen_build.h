@@ -6,10 +6,6 @@
 
 #include "core/world/scenfile.h"
 
-// Reads and decodes the file named in gScratchText and checks it. 0 when it
-// is sound, -1 when it cannot be opened, else -3 with `fault` set.
-int32_t ScenReadFile(ScenarioImage& image, ScenFault& fault);
-
 // Refuses a file: releases every ship's arrays, clears the world and the
 // scenario blocks, shows the notice and returns -3.
 int32_t ScenRefuse(ScenFault fault);

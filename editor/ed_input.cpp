@@ -1,7 +1,7 @@
 #include "editor/ed_input.h"
 
-#include "core/keys.h"
 #include "editor/ed_screen.h"
+#include "platform/gui.h"
 #include "platform/inp.h"
 
 int32_t gEdPlotPrompt = 0;
@@ -21,7 +21,7 @@ void EdMouseDispatch() {
   if (InpPeekEvent(&event, 0) == 0 || (event.kind & INP_EV_MOUSE_ALL) == 0) return;
   InpReadEvent(&event);
   if ((event.kind & INP_EV_RIGHT_UP) != 0 && gEdPlotPrompt == 0) {
-    KeyMenuBarRun(&gEdMenuBar);
+    MenuBarOpen(&gEdMenuBar);
     return;
   }
   EdScreenMouse(&event);

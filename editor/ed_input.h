@@ -29,7 +29,6 @@ void EdLoadOriginalCmd();
 void EdLoadUserCmd();
 void EdSaveCmd();
 void EdCustomizerCmd();
-void EdExitCmd();
 void EdToggleOverlay();
 void EdScreenBaseCmd();
 void EdScreenTfCmd();

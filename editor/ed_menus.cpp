@@ -2,7 +2,6 @@
 // menu item calls the same command as its hot key.
 #include "core/cmd.h"
 #include "core/cust_pages.h"
-#include "core/keys.h"
 #include "editor/ed_controls.h"
 #include "editor/ed_file.h"
 #include "editor/ed_input.h"
@@ -12,13 +11,13 @@
 #include "editor/ed_screen.h"
 #include "platform/dlg.h"
 #include "platform/gui.h"
+#include "stations/rpt.h"
 
 namespace {
 
 constexpr int32_t kHotKey = 0xFF00;
-constexpr int32_t kAnswerYes = 2;
 
-void OpenMenuBar() { KeyMenuBarRun(&gEdMenuBar); }
+void OpenMenuBar() { MenuBarOpen(&gEdMenuBar); }
 void Nothing() {}
 void Request(int32_t screen) { gEdScreenRequest = screen; }
 void BriefShips() { Request(EDSCREEN_BRIEF_SHIPS); }
@@ -54,7 +53,7 @@ constexpr HotKeyEntry kHotKeys[] = {
     {0x120, EdDescriptionDialog, kPass},      // Alt-D
     {0x126, EdLoadUserCmd, kConsume},         // Alt-L
     {0x12C, CmdMemoryUse, kConsume},          // Alt-Z
-    {0x12D, EdExitCmd, kConsume},             // Alt-X
+    {0x12D, CmdExitToDos, kConsume},             // Alt-X
     {0x12E, CmdCredits, kPass},               // Alt-C
     {0x12F, EdSoundDialog, kConsume},         // Alt-V
     {0x131, EdNewCmd, kConsume},              // Alt-N
@@ -67,7 +66,7 @@ constexpr HotKeyEntry kHotKeys[] = {
     {0x160, BriefGuns, kPass},                // Ctrl-F3
     {0x161, BriefTorpedoes, kPass},           // Ctrl-F4
     {0x167, EdToggleOverlay, kPass},          // Ctrl-F10
-    {0x168, CmdVisibility, kConsume},         // Alt-F1
+    {0x168, RptVisibilityDialog, kConsume},         // Alt-F1
     {0x169, EdReportReinforcements, kConsume},  // Alt-F2
     {0x16A, EdReportBases, kConsume},         // Alt-F3
     {0x16B, EdReportTaskForces, kConsume},    // Alt-F4
@@ -86,7 +85,7 @@ MenuItem gFileItems[] = {
     Cmd("SAVE", "Alt-S", 0x1F00, EdSaveCmd),
     Cmd("MEMORY USE", "Alt-Z", 0x2C00, CmdMemoryUse),
     Cmd("CUSTOMIZER", "Alt-U", 0x1600, EdCustomizerCmd),
-    Cmd("EXIT TO DOS", "Alt-X", 0x2D00, EdExitCmd),
+    Cmd("EXIT TO DOS", "Alt-X", 0x2D00, CmdExitToDos),
 };
 MenuItem gControlsItems[] = {
     Cmd("DESCRIPTION", "Alt-D", 0x2000, EdDescriptionDialog),
@@ -101,7 +100,7 @@ MenuItem gScreensItems[] = {
     Cmd("SUB OPS", "F4", 0x13E, EdScreenSubCmd),
 };
 MenuItem gReportsItems[] = {
-    Cmd("VISIBILITY", "Alt-F1", 0x6800, CmdVisibility),
+    Cmd("VISIBILITY", "Alt-F1", 0x6800, RptVisibilityDialog),
     Cmd("REINFORCEMENTS", "Alt-F2", 0x6900, EdReportReinforcements),
     Cmd("BASES", "Alt-F3", 0x6A00, EdReportBases),
     Cmd("TASK FORCES", "Alt-F4", 0x6B00, EdReportTaskForces),
@@ -159,10 +158,6 @@ void EdCustomizerCmd() {
   gPlayerSide = static_cast<int8_t>(gEdSide);
   CustRunDialog();
   gEdScreen = -1;
-}
-
-void EdExitCmd() {
-  if (DlgRunModal(&gExitDialog) == kAnswerYes) EdFatalExit(0);
 }
 
 void EdToggleOverlay() {

@@ -71,6 +71,11 @@ inline constexpr int32_t MenuPulldownHeight(int32_t items) { return MENU_ITEM_PI
 inline constexpr int32_t MENU_KEY_CHOSEN = 0xFFFF;
 
 void MenuBarRun(MenuBar* bar);
+// What the programs' input pumps do on Esc or a right-button release: the
+// bar runs, then the releases of the buttons held into it and a pointer
+// move are posted, so that the screen below hears of them. A bar without
+// titles offers nothing to choose and is not run.
+void MenuBarOpen(MenuBar* bar);
 
 // The parts of the run. Drawing goes into the bar's or the pull-down's own
 // bitmap; with `reg` not 0 the drawn title or item also gets its hot area

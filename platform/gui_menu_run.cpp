@@ -271,3 +271,23 @@ void MenuBarRun(MenuBar* bar) {
   InpSetCursor(shape, colour);
   DlgAreaEnableAll();
 }
+
+void MenuBarOpen(MenuBar* bar) {
+  if (bar == nullptr || bar->count <= 0 || bar->titles == nullptr) return;
+  int32_t x = 0, y = 0;
+  // The buttons as they are before the menu bar flushes the queue: a button
+  // held into it is released inside it, and the screen must hear of that.
+  const int32_t buttons = InpMouseState();
+  MenuBarRun(bar);
+  InpGetMousePos(&x, &y);
+  const int32_t owed[3] = {(buttons & 1) != 0 ? INP_EV_LEFT_UP : 0, (buttons & 2) != 0 ? INP_EV_RIGHT_UP : 0,
+                           INP_EV_MOVE};
+  for (int32_t kind : owed) {
+    if (kind == 0) continue;
+    InputEvent event{};
+    event.kind = kind;
+    event.x = x;
+    event.y = y;
+    InpPostEvent(&event);
+  }
+}

@@ -39,3 +39,7 @@ void ScenClearTables();
 // The checks of the game against its databases and tables, after the
 // layout was decoded.
 ScenFault ScenCheckImage(const ScenarioImage& image);
+
+// Reads and decodes the file named in gScratchText and checks it. 0 when it
+// is sound, -1 when it cannot be opened, else -3 with `fault` set.
+int32_t ScenReadFile(ScenarioImage& image, ScenFault& fault);
