@@ -1,7 +1,11 @@
 #include "editor/ed_screen.h"
 
+#include "editor/ed_base.h"
+#include "editor/ed_brief.h"
 #include "editor/ed_main.h"
-#include "editor/ed_screens.h"
+#include "editor/ed_ship.h"
+#include "editor/ed_sub.h"
+#include "editor/ed_tf.h"
 
 int32_t gEdScreenRequest = EDSCREEN_BASE;
 int32_t gEdScreen = -1;

@@ -1,10 +1,15 @@
 // The editing screens and the briefings are not built yet: each screen
 // enters as the shared frame alone (status bar, map pane, lower and right
-// panels) and takes no input of its own.
+// panels) and takes no input of its own. A block per owner header:
+// ed_ship.h, ed_tf.h, ed_base.h, ed_sub.h, ed_brief.h.
+#include "editor/ed_base.h"
+#include "editor/ed_brief.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_report.h"
 #include "editor/ed_screen.h"
-#include "editor/ed_screens.h"
+#include "editor/ed_ship.h"
+#include "editor/ed_sub.h"
+#include "editor/ed_tf.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
 #include "platform/ui_draw.h"

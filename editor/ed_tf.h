@@ -1,0 +1,15 @@
+// The TASK FORCE screen: the task forces of the side being edited, their
+// ships, orders, routes and formations.
+#pragma once
+
+#include <cstdint>
+
+struct InputEvent;
+
+// The screen's operations as the screen switch calls them; leave's
+// argument is not used.
+void EdTfEnter();
+void EdTfUpdate();
+void EdTfLeave(int32_t unused);
+void EdTfKey(int32_t key, const InputEvent* event);
+void EdTfMouse(const InputEvent* event);
