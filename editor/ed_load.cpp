@@ -3,14 +3,14 @@
 #include <cstring>
 #include <memory>
 
-#include "core/world/cust.h"
 #include "core/files.h"
-#include "core/world/geo_land.h"
 #include "core/newgame.h"
 #include "core/notice.h"
-#include "core/world/scen.h"
 #include "core/scen_build.h"
 #include "core/ui_helpers.h"
+#include "core/world/cust.h"
+#include "core/world/geo_land.h"
+#include "core/world/scen.h"
 #include "editor/ed_class.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_file.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/fatal.h"
-#include "core/world/rand.h"
 #include "core/ui_helpers.h"
+#include "core/world/rand.h"
 #include "editor/ed_file.h"
 #include "editor/ed_input.h"
 #include "editor/ed_main.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <memory>
 
-#include "core/world/cust.h"
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/ui_helpers.h"
+#include "core/world/cust.h"
 #include "core/world/scen.h"
 #include "core/world/scenfile_write.h"
-#include "core/ui_helpers.h"
 #include "editor/ed_file.h"
 #include "editor/ed_scen.h"
 #include "platform/ctl.h"

@@ -3,12 +3,12 @@
 // order; each failure ends the program with its reason.
 #include <cstring>
 
+#include "core/fatal.h"
+#include "core/startup.h"
 #include "core/world/cust.h"
 #include "core/world/db.h"
-#include "core/fatal.h"
 #include "core/world/rand.h"
 #include "core/world/scen.h"
-#include "core/startup.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_main.h"
 #include "editor/ed_roster.h"

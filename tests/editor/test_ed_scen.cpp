@@ -8,8 +8,8 @@
 #include "editor/ed_input.h"
 #include "platform/gui.h"
 #include "tests/core/dialog_layout.h"
-#include "tests/platform/dlg_fixture.h"
 #include "tests/editor/ed_fixture.h"
+#include "tests/platform/dlg_fixture.h"
 
 namespace {
 
