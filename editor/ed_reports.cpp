@@ -63,7 +63,7 @@ int32_t Arrivals() {
 }
 
 int32_t Bases() {
-  const int32_t count = gEdTail.baseCount < kMaxBases ? gEdTail.baseCount : kMaxBases;
+  const int32_t count = EdBaseCount();
   for (int32_t b = 0; b < count; ++b) {
     char* row = gEdReportRows[b];
     std::snprintf(row, kEdReportRowBytes, "%.21s", BaseName(b));

@@ -130,8 +130,14 @@ void EdScenarioReset() {
   EdSetDaylight();
 }
 
+int32_t EdBaseCount() {
+  // Copied out first: no reference may bind to the packed field.
+  const int32_t count = gEdTail.baseCount;
+  return count < 0 ? 0 : (count > kMaxBases ? kMaxBases : count);
+}
+
 int32_t EdBaseFirstOfSide(int32_t side) {
-  const int32_t count = gEdTail.baseCount < kMaxBases ? gEdTail.baseCount : kMaxBases;
+  const int32_t count = EdBaseCount();
   for (int32_t b = 0; b < count; ++b) {
     const int32_t nation = gEdTail.bases[b].nation;
     if (nation >= 0 && nation < kNationCount && gNationSide[nation] == side) return b;

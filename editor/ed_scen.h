@@ -64,6 +64,9 @@ void EdLoadTheatreMaps();
 // Makes the current scenario new and empty on gEdMapId.
 void EdScenarioReset();
 
+// The scenario's base count, never more than the 18 records.
+int32_t EdBaseCount();
+
 // The first base of the side in table order (its nation's side), 0 when
 // the side has none.
 int32_t EdBaseFirstOfSide(int32_t side);

@@ -53,7 +53,7 @@ TEST_F(EdFileTest, ShippedScenariosSavedUnderANewNameAreTheGamesFilesAgain) {
       for (int32_t k = 0; k < EdSideShipCount(s); ++k) {
         const ScenarioShip ship = gEdShips[s][k];
         EdClassLoad(ship.shipClass);
-        EXPECT_EQ(ship.fuel, static_cast<int32_t>(gEdClass.tmpl.fuelCapacity)) << ship.name;
+        EXPECT_EQ(+ship.fuel, static_cast<int32_t>(gEdClass.tmpl.fuelCapacity)) << ship.name;
         // The name is the roster's and taken, so ADD SHIP never offers it.
         bool claimed = false;
         for (const ShipNameEntry& e : gEdShipNames[s]) {
@@ -89,7 +89,7 @@ TEST_F(EdFileTest, ALoadedScenarioGetsItsTheatresBuiltInTables) {
   std::vector<uint8_t> bytes = Read("SCENARIO/NORTHCAP.SCN");
   ScenarioImage image;
   ASSERT_EQ(ScenFileDecode(bytes.data(), bytes.size(), image), SCENFAULT_NONE);
-  ASSERT_EQ(image.header.theatre, THEATRE_NORTH_CAPE);
+  ASSERT_EQ(+image.header.theatre, THEATRE_NORTH_CAPE);
   // Routes of another theatre in the file are not what the editor keeps.
   for (auto& route : image.tail.routes) route[0] = MapPoint{700000000, 700000000};
   const size_t at = kScenarioHeaderBytes + image.ships.size() * kScenarioShipBytes + offsetof(ScenarioTail, routes);
@@ -160,9 +160,9 @@ TEST_F(EdFileTest, TheSaveConvertsTaskForcesForTheFileAndLeavesTheRecords) {
   ASSERT_NE(flagship, -1);
   ScenarioImage image;
   EdScenarioImage(image);
-  EXPECT_EQ(image.tail.taskForces[1][0].flagship, flagship + side0);
-  EXPECT_EQ(gEdTail.taskForces[1][0].flagship, flagship);
-  EXPECT_EQ(image.header.sideRange[2], side0);
+  EXPECT_EQ(+image.tail.taskForces[1][0].flagship, flagship + side0);
+  EXPECT_EQ(+gEdTail.taskForces[1][0].flagship, flagship);
+  EXPECT_EQ(+image.header.sideRange[2], side0);
 }
 
 TEST_F(EdFileTest, AScenarioTheGameWouldRefuseIsNeverWritten) {

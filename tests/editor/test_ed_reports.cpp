@@ -88,7 +88,7 @@ TEST_F(EdReportTest, TaskForceRowsSkipFreeSlotsAndAPickSelectsTheSlot) {
 }
 
 TEST_F(EdReportTest, BaseRowsShowTheirStateAndAPickOfTheOtherSideSwitchesSides) {
-  ASSERT_EQ(EdReportBuild(EDREPORT_BASES), gEdTail.baseCount);
+  ASSERT_EQ(EdReportBuild(EDREPORT_BASES), EdBaseCount());
   EXPECT_NE(std::string(gEdReportRows[malta_]).find("MALTAACTIVE:ALLIED"), std::string::npos);
   const int32_t naples = Base("NAPLES");
   ASSERT_NE(naples, -1);

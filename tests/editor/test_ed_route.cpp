@@ -81,15 +81,15 @@ TEST_F(EdRouteTest, RoutesRoundAPeninsulaOnClearSeaLines) {
   ASSERT_EQ(EdRoutePlot(0, 0, 0, tx, ty), 0);
   const std::vector<TfRoutePoint> route = Route(0);
   ASSERT_GE(route.size(), 2u);
-  EXPECT_EQ(route.back().x, tx);
-  EXPECT_EQ(route.back().y, ty);
+  EXPECT_EQ(+route.back().x, tx);
+  EXPECT_EQ(+route.back().y, ty);
   int32_t x = gEdShips[0][0].x, y = gEdShips[0][0].y;
   for (const TfRoutePoint& p : route) {
-    EXPECT_NE(GeoSeaLineClear(x, y, p.x, p.y), 0) << p.x << " " << p.y;
+    EXPECT_NE(GeoSeaLineClear(x, y, p.x, p.y), 0) << +p.x << " " << +p.y;
     x = p.x;
     y = p.y;
   }
-  for (size_t i = route.size(); i < kTfRoutePoints; ++i) EXPECT_EQ(gEdTail.taskForces[0][0].route[i].x, -1);
+  for (size_t i = route.size(); i < kTfRoutePoints; ++i) EXPECT_EQ(+gEdTail.taskForces[0][0].route[i].x, -1);
 }
 
 TEST_F(EdRouteTest, TargetsThePlotCannotReachLeaveTheRoute) {
@@ -108,14 +108,14 @@ TEST_F(EdRouteTest, TargetsThePlotCannotReachLeaveTheRoute) {
     tf.route[0] = TfRoutePoint{123, 456};
     gEdTail.taskForces[0][0] = tf;
     EXPECT_EQ(EdRoutePlot(0, 0, 0, Centre(c.targetColumn), Centre(c.targetRow)), -1);
-    EXPECT_EQ(gEdTail.taskForces[0][0].route[0].x, 123);
+    EXPECT_EQ(+gEdTail.taskForces[0][0].route[0].x, 123);
   }
 }
 
 TEST_F(EdRouteTest, ATargetOnLandIsStillReached) {
   Block(120, 40, 120, 40);
   EXPECT_EQ(EdRoutePlot(0, 0, 0, Centre(120), Centre(40)), 0);
-  EXPECT_EQ(Route(0).back().x, Centre(120));
+  EXPECT_EQ(+Route(0).back().x, Centre(120));
 }
 
 TEST_F(EdRouteTest, OnlyTheOtherSidesPlotsDrawARandomTurn) {

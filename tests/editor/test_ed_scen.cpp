@@ -21,20 +21,20 @@ TEST_F(EdScenTest, ANewScenarioHoldsItsTheatresBasesAllInactiveAndItsRoutes) {
     gEdMapId = theatre;
     EdScenarioReset();
     const TheatreDefault& d = kTheatreDefaults[theatre];
-    ASSERT_EQ(gEdTail.baseCount, d.baseCount);
+    ASSERT_EQ(EdBaseCount(), d.baseCount);
     int32_t routes = 0;
     for (const auto& route : gEdTail.routes) routes += route[0].x != -1 ? 1 : 0;
     EXPECT_EQ(routes, d.routeCount);
     for (int32_t b = 0; b < gEdTail.baseCount; ++b) {
       const Base base = gEdTail.bases[b];
       EXPECT_STREQ(base.name, d.bases[b].name);
-      EXPECT_EQ(base.state, -1);
-      EXPECT_EQ(base.portKind, 3);
-      EXPECT_EQ(base.runway, 2);
-      EXPECT_EQ(base.x, d.bases[b].position.x + kLandMapOrigin);
+      EXPECT_EQ(+base.state, -1);
+      EXPECT_EQ(+base.portKind, 3);
+      EXPECT_EQ(+base.runway, 2);
+      EXPECT_EQ(+base.x, d.bases[b].position.x + kLandMapOrigin);
     }
     for (const auto& side : gEdTail.watchPoints) {
-      for (const WatchPoint& w : side) EXPECT_EQ(w.used, -1);
+      for (const WatchPoint& w : side) EXPECT_EQ(+w.used, -1);
     }
     EXPECT_EQ(EdSideShipCount(0) + EdSideShipCount(1), 0);
     EXPECT_EQ(gEdShip, -1);
@@ -51,7 +51,7 @@ TEST_F(EdScenTest, TheClassCopyTakesItsBlocksAndGivesThemAllBack) {
   for (int32_t cls = 0; cls < gShipClassCount; ++cls) {
     SCOPED_TRACE(cls);
     ASSERT_TRUE(EdClassLoad(cls));
-    EXPECT_EQ(EdClassType(cls), gEdClass.tmpl.type);
+    EXPECT_EQ(EdClassType(cls), +gEdClass.tmpl.type);
     int32_t lists = 0;
     for (int32_t k = 7; k < 15; ++k) lists += gEdClass.blocks[k] != nullptr ? 1 : 0;
     EXPECT_EQ(lists, kShipSystemListCount);  // the system lists always get a block
@@ -61,17 +61,17 @@ TEST_F(EdScenTest, TheClassCopyTakesItsBlocksAndGivesThemAllBack) {
   EXPECT_EQ(MemGetStats().bytesInUse, before);
   EXPECT_FALSE(EdClassLoad(gShipClassCount));
   EXPECT_EQ(gEdClass.shipClass, -1);
-  EXPECT_EQ(gEdClass.tmpl.fuelCapacity, 0.0f);
+  EXPECT_EQ(+gEdClass.tmpl.fuelCapacity, 0.0f);
 }
 
 TEST_F(EdScenTest, TheRosterMarksTheFirstMatchingNameForEveryClaim) {
   for (int32_t side = 0; side < kSideCount; ++side) {
-    ASSERT_NE(gEdShipNames[side][0].shipClass, -1);
+    ASSERT_NE(+gEdShipNames[side][0].shipClass, -1);
     for (const ShipNameEntry& e : gEdShipNames[side]) {
       if (e.shipClass == -1) break;
       ASSERT_TRUE(EdClassLoad(e.shipClass));
       EXPECT_EQ(gNationSide[gEdClass.tmpl.nation], side) << e.name;
-      EXPECT_EQ(e.category, gEdClass.tmpl.type) << e.name;
+      EXPECT_EQ(+e.category, gEdClass.tmpl.type) << e.name;
     }
   }
   // Two ships of one name (a file may hold them) share the first entry.
@@ -82,15 +82,15 @@ TEST_F(EdScenTest, TheRosterMarksTheFirstMatchingNameForEveryClaim) {
     gEdShips[1][slot] = s;
     EdRosterClaim(1, slot);
   }
-  EXPECT_EQ(gEdShipNames[1][0].freeMark, 0);
+  EXPECT_EQ(+gEdShipNames[1][0].freeMark, 0);
   EdRosterRelease(1, 1);
-  EXPECT_EQ(gEdShipNames[1][0].freeMark, -1);
+  EXPECT_EQ(+gEdShipNames[1][0].freeMark, -1);
   // A name the roster does not hold changes nothing.
   ScenarioShip other = gEdShips[1][2];
   std::snprintf(other.name, sizeof other.name, "%s", "NO SUCH SHIP");
   gEdShips[1][2] = other;
   EdRosterClaim(1, 2);
-  for (const ShipNameEntry& e : gEdShipNames[1]) EXPECT_EQ(e.freeMark, -1);
+  for (const ShipNameEntry& e : gEdShipNames[1]) EXPECT_EQ(+e.freeMark, -1);
 }
 
 using EdLayoutTest = dlgtest::DlgFixture;
