@@ -17,7 +17,7 @@
 #include "core/world/world.h"
 #include "platform/mem.h"
 #include "platform/ui_common.h"
-#include "tests/core/dialog_layout.h"
+#include "tests/support/dialog_layout.h"
 #include "tests/support/gui_fixture.h"
 
 namespace {

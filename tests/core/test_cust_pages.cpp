@@ -11,7 +11,7 @@
 #include "core/stn.h"
 #include "core/world/cust.h"
 #include "core/world/world.h"
-#include "tests/core/dialog_layout.h"
+#include "tests/support/dialog_layout.h"
 #include "tests/support/gui_fixture.h"
 
 namespace {

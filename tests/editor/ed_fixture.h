@@ -20,7 +20,7 @@
 #include "editor/ed_roster.h"
 #include "editor/ed_scen.h"
 #include "platform/mem.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
 
 namespace edtest {
 

@@ -7,9 +7,9 @@
 #include "editor/ed_file.h"
 #include "editor/ed_input.h"
 #include "platform/gui.h"
-#include "tests/core/dialog_layout.h"
 #include "tests/editor/ed_fixture.h"
-#include "tests/platform/dlg_fixture.h"
+#include "tests/support/dialog_layout.h"
+#include "tests/support/dlg_fixture.h"
 
 namespace {
 
