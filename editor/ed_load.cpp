@@ -6,7 +6,6 @@
 #include "core/files.h"
 #include "core/newgame.h"
 #include "core/notice.h"
-#include "core/scen_build.h"
 #include "core/ui_helpers.h"
 #include "core/world/cust.h"
 #include "core/world/geo_land.h"
