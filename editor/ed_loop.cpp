@@ -1,6 +1,5 @@
-// The entry after the host is bound, and the frame loop: music, input,
-// the screen switch, the current screen's update, and the pace of about six
-// frames a second.
+// The program's entry and the frame loop: music, input, the screen switch,
+// the current screen's update, and the pace of about six frames a second.
 #include <cstdio>
 
 #include "core/fatal.h"

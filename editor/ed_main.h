@@ -50,8 +50,9 @@ extern uint8_t gEdInkTables[4][256];
 // place: "NOMUSIC", "NOSOUND" and "XOV", compared whole.
 void EdParseOptions(int32_t count, char** words);
 
-// The entry after the host module is bound: start-up, title, a new
-// scenario on the first theatre, the BASE screen and the frame loop.
+// The program's entry: the option words, the arena, the host module from
+// DRV/, start-up, title, a new scenario on the first theatre, the BASE
+// screen and the frame loop, which only the exit routine ends.
 [[noreturn]] void EdMain(int32_t count, char** words);
 void EdStartup();
 // Fills the colour tables; `ink` is the main font's colour word, whose
