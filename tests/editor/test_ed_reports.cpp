@@ -158,3 +158,27 @@ TEST(EdHotKeys, CtrlF10TogglesTheOverlayAndRebuildsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EdTitle, TheSlideshowCyclesItsPicturesWithTheirTimes) {
+  const struct {
+    const char* picture;
+    int32_t seconds;
+  } cycle[] = {{".\\ART\\TITLE.PCX", 10},    {".\\ART\\WRAPPER2.PCX", 10}, {".\\ART\\WRAPPER3.PCX", 10},
+               {".\\ART\\WRAPPER4.PCX", 10}, {".\\ART\\CREDITS2.PCX", 20}, {".\\ART\\WRAPPER1.PCX", 10}};
+  int32_t seconds = 10;
+  for (int32_t round = 0; round < 2; ++round) {
+    for (int32_t i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_STREQ(EdSlidePicture(i), cycle[i].picture);
+      seconds = EdSlideSeconds(i, seconds);
+      EXPECT_EQ(seconds, cycle[i].seconds);
+    }
+  }
+  // WRAPPER4 keeps the time of the picture before it, whatever that was.
+  EXPECT_EQ(EdSlideSeconds(3, 20), 20);
+  EXPECT_EQ(EdSlidePicture(6), nullptr);
+}
+
+}  // namespace
