@@ -1,6 +1,7 @@
 // The sound library's settings and start, shared by both programs.
 #include <cstdint>
 
+#include "core/rand.h"
 #include "core/startup.h"
 #include "platform/host/host.h"
 #include "platform/kit.h"
@@ -52,6 +53,9 @@ void SndInitAudio() {
   QimSetStreamVolume(kMasterVolume);
   if (!QimSetFileCallbacks(QimKitReadFile, QimKitFileSize)) Toast();
   if (!QimSetMemoryCallbacks(MemAlloc, ArenaFree)) Toast();
-  // Without a device the game goes on silently.
+  // Random playback rates are draws of the game's one generator.
+  QimSetRandomSource(RandBelow);
+  // A library that did not start refuses every later call: the game goes
+  // on silently.
   QimInit();
 }

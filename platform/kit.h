@@ -14,11 +14,11 @@ using KitFreeHook = void (*)(void* block);
 void KitSetAllocHook(KitAllocHook hook);
 void KitSetFreeHook(KitFreeHook hook);
 
-// Releases a block that KitReadFile took from the default allocator (the
-// general heap), whatever hooks are installed now: files loaded before the
-// sound library started stay heap blocks. Blocks taken through installed
-// hooks go back the way those hooks say (MemFree for the arena). Null is
-// ignored.
+// Releases a block that KitReadFile returned, the way it was taken,
+// whatever hooks are installed now: a block of the default allocator (files
+// loaded before the sound library started) to the general heap, a block of
+// an installed hook through the free hook installed with it (MemFree for the
+// arena). Null is ignored.
 void KitFree(void* block);
 
 // The size of the file in bytes; -1 when it cannot be opened, is not a

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 
 #include "platform/file.h"
 #include "platform/kit.h"
@@ -17,6 +18,10 @@ void HeapFree(void* block) { std::free(block); }
 
 KitAllocHook gAllocHook = HeapAlloc;
 KitFreeHook gFreeHook = HeapFree;
+// Blocks handed out through installed hooks, with the free hook that was
+// installed beside them: KitFree gives each back the way it came, whatever
+// hooks are installed by then.
+std::unordered_map<void*, KitFreeHook> gHookedBlocks;
 
 // Opens a regular file whose size fits an int32; -1 otherwise.
 int OpenSized(const char* path, int32_t& size) {
@@ -50,7 +55,14 @@ void KitSetAllocHook(KitAllocHook hook) { gAllocHook = hook != nullptr ? hook : 
 
 void KitSetFreeHook(KitFreeHook hook) { gFreeHook = hook != nullptr ? hook : HeapFree; }
 
-void KitFree(void* block) { HeapFree(block); }
+void KitFree(void* block) {
+  if (block == nullptr) return;
+  const auto hooked = gHookedBlocks.find(block);
+  if (hooked == gHookedBlocks.end()) return HeapFree(block);
+  const KitFreeHook release = hooked->second;
+  gHookedBlocks.erase(hooked);
+  release(block);
+}
 
 int32_t KitFileSize(const char* path) {
   int32_t size = 0;
@@ -71,6 +83,12 @@ void* KitReadFile(const char* path, void* buffer, int32_t capacity) {
   void* block = buffer != nullptr ? buffer : gAllocHook(static_cast<uint32_t>(size));
   const bool ok = block != nullptr && ReadExactly(fd, static_cast<uint8_t*>(block), size);
   ::close(fd);
+  if (buffer == nullptr && block != nullptr) {
+    // A heap block may reuse the address of a hooked block that its owner
+    // gave back without KitFree.
+    if (gAllocHook == HeapAlloc) gHookedBlocks.erase(block);
+    else if (ok) gHookedBlocks[block] = gFreeHook;
+  }
   if (ok) return block;
   if (buffer == nullptr && block != nullptr) gFreeHook(block);
   return nullptr;

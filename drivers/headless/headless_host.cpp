@@ -230,6 +230,7 @@ const HostInterface* HeadlessOpen(const HeadlessConfig& config) {
   h.mousePresent = !config.noMouse;
   h.mouseX = h.screen.info.width / 2;
   h.mouseY = h.screen.info.height / 2;
+  HostCdLoadDisc(h.cd);
   if (!config.scriptPath.empty() && !HeadlessParseScript(config.scriptPath)) return nullptr;
   HeadlessRunLeadingSettings();
   return &kHost;

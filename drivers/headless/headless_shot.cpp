@@ -91,6 +91,8 @@ void HeadlessPullAudio() {
   for (int64_t left = due; left > 0;) {
     const int32_t n = static_cast<int32_t>(std::min<int64_t>(left, sizeof chunk));
     h.audioPull(h.audioUser, chunk, n);
+    const int64_t endUs = h.audioStartUs + (h.samplesPulled + n) * 1000000 / h.audioRate;
+    HostCdMixInto(h.cd, h.cdPlayer, chunk, n, h.audioRate, endUs / 10000);
     const size_t room = kMaxAudioSamples - std::min(kMaxAudioSamples, h.audio.size());
     h.audio.insert(h.audio.end(), chunk, chunk + std::min<size_t>(room, static_cast<size_t>(n)));
     h.samplesPulled += n;

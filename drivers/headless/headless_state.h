@@ -101,6 +101,7 @@ struct HeadlessState {
   std::vector<uint8_t> audio;
 
   HostCdDevice cd;
+  HostCdPlayer cdPlayer;
 };
 
 extern HeadlessState gHeadless;

@@ -1,5 +1,6 @@
 // The SDL2 host's sound output: the program's samples, pulled inside the
-// poll, queued on the audio device so that about a tenth of a second waits.
+// poll, with the CD track mixed in, queued on the audio device so that
+// about a tenth of a second waits.
 
 #include "drivers/sdl/sdl_state.h"
 
@@ -40,9 +41,14 @@ void SdlAudioFeed() {
   const uint32_t queued = SDL_GetQueuedAudioSize(gSdl.audioDevice);
   if (queued >= target) return;
   uint8_t chunk[4096];
+  uint32_t ahead = queued;
   for (uint32_t left = target - queued; left > 0;) {
     const uint32_t n = left < sizeof chunk ? left : static_cast<uint32_t>(sizeof chunk);
     gSdl.audioPull(gSdl.audioUser, chunk, static_cast<int32_t>(n));
+    // These samples sound once what is queued has played.
+    ahead += n;
+    const int64_t endCs = SdlNowUs() / 10000 + int64_t{ahead} * 100 / gSdl.audioRate;
+    HostCdMixInto(gSdl.cd, gSdl.cdPlayer, chunk, static_cast<int32_t>(n), gSdl.audioRate, endCs);
     SDL_QueueAudio(gSdl.audioDevice, chunk, n);
     left -= n;
   }

@@ -171,5 +171,6 @@ extern "C" __attribute__((visibility("default"))) const HostInterface* HostOpen(
   new (&gSdl) SdlState();
   HostScreenInit(gSdl.screen, 640, 480);
   gSdl.dayStartUs = LocalTimeOfDayUs();
+  HostCdLoadDisc(gSdl.cd);
   return &kHost;
 }

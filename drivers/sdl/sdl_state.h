@@ -58,6 +58,7 @@ struct SdlState {
   void* audioUser = nullptr;
 
   HostCdDevice cd;
+  HostCdPlayer cdPlayer;
 };
 
 extern SdlState gSdl;

@@ -33,13 +33,13 @@ int32_t Read32(const uint8_t* p) {
 
 void SetStatus(uint8_t* request, uint16_t status) { std::memcpy(request + 3, &status, 2); }
 
-uint32_t Position(const HostCdDevice& cd, int64_t nowCs) {
+}  // namespace
+
+uint32_t HostCdPosition(const HostCdDevice& cd, int64_t nowCs) {
   if (!cd.playing) return cd.pausedAt;
   const int64_t elapsed = std::max<int64_t>(0, nowCs - cd.playStartCs) * HOST_CD_FRAMES_PER_SECOND / 100;
   return static_cast<uint32_t>(std::min<int64_t>(int64_t{cd.playFrom} + elapsed, cd.playTo));
 }
-
-}  // namespace
 
 void HostCdSetTracks(HostCdDevice& cd, const int32_t* seconds, int32_t count) {
   cd = HostCdDevice{};
@@ -52,11 +52,11 @@ void HostCdSetTracks(HostCdDevice& cd, const int32_t* seconds, int32_t count) {
   cd.startFrame[cd.trackCount + 1] = frame;
 }
 
-bool HostCdBusy(const HostCdDevice& cd, int64_t nowCs) { return cd.playing && Position(cd, nowCs) < cd.playTo; }
+bool HostCdBusy(const HostCdDevice& cd, int64_t nowCs) { return cd.playing && HostCdPosition(cd, nowCs) < cd.playTo; }
 
 int32_t HostCdCurrentTrack(const HostCdDevice& cd, int64_t nowCs) {
   if (!HostCdBusy(cd, nowCs)) return 0;
-  const uint32_t at = Position(cd, nowCs);
+  const uint32_t at = HostCdPosition(cd, nowCs);
   for (int32_t t = cd.trackCount; t >= 1; --t) {
     if (at >= cd.startFrame[t]) return t;
   }
@@ -76,12 +76,14 @@ int32_t HostCdRequest(HostCdDevice& cd, int32_t drive, uint8_t* request, uint8_t
       cd.playStartCs = nowCs;
       cd.playing = cd.playTo > cd.playFrom;
       cd.paused = false;
+      ++cd.generation;
       break;
     }
     case kCmdStop:
-      cd.pausedAt = Position(cd, nowCs);
+      cd.pausedAt = HostCdPosition(cd, nowCs);
       cd.paused = cd.playing;
       cd.playing = false;
+      ++cd.generation;
       break;
     case kCmdResume:
       if (cd.paused) {
@@ -89,6 +91,7 @@ int32_t HostCdRequest(HostCdDevice& cd, int32_t drive, uint8_t* request, uint8_t
         cd.playStartCs = nowCs;
         cd.playing = true;
         cd.paused = false;
+        ++cd.generation;
       }
       break;
     case kCmdIoctlInput:

@@ -5,7 +5,9 @@
 // host's clock; what sounds while a track plays is the host's affair.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 inline constexpr int32_t HOST_CD_DRIVE = 3;      // D:
 inline constexpr int32_t HOST_CD_MAX_TRACK = 99;
@@ -30,11 +32,15 @@ struct HostCdDevice {
   uint32_t playTo = 0;       // frame one past its end
   int64_t playStartCs = 0;   // host clock when it began (or resumed)
   uint32_t pausedAt = 0;     // frame where a stop left it
+  uint32_t generation = 0;   // counts the plays, stops and resumes
 };
 
 // Lays out a disc of tracks of the given lengths (seconds, at most 99
 // tracks) from the first frame after the lead-in.
 void HostCdSetTracks(HostCdDevice& cd, const int32_t* seconds, int32_t count);
+
+// The frame under the head at the host's clock nowCs.
+uint32_t HostCdPosition(const HostCdDevice& cd, int64_t nowCs);
 
 // Whether a play is still in progress at the host's monotonic clock nowCs
 // (centiseconds).
@@ -44,3 +50,38 @@ int32_t HostCdCurrentTrack(const HostCdDevice& cd, int64_t nowCs);
 
 // One device request (see HostInterface::cdRequest): 0 delivered, -1 not.
 int32_t HostCdRequest(HostCdDevice& cd, int32_t drive, uint8_t* request, uint8_t* control, int64_t nowCs);
+
+// ---- The disc's sound: the tracks are the files Audio/CD/TRACKnn.OGG of
+// the game folder (Ogg Vorbis, any rate, mono or stereo).
+
+// The disc has at least HOST_CD_STANDARD_TRACKS tracks, more when a file of
+// a higher number is there; a track without its file lasts
+// HOST_CD_SILENT_TRACK_SECONDS of silence.
+inline constexpr int32_t HOST_CD_STANDARD_TRACKS = 11;
+inline constexpr int32_t HOST_CD_SILENT_TRACK_SECONDS = 120;
+
+// The decoder that follows the head; each host keeps one beside its device.
+struct stb_vorbis;
+struct HostCdPlayer {
+  stb_vorbis* file = nullptr;
+  int32_t track = 0;           // the track whose file is open
+  uint32_t generation = 0;     // the device's play it follows
+  int32_t fileRate = 0;
+  int32_t channels = 0;
+  std::vector<int16_t> frames; // decoded, mono
+  size_t next = 0;             // the next frame of `frames` to play
+  uint64_t phase = 0;          // 16.16 position between output samples
+  HostCdPlayer() = default;
+  HostCdPlayer(const HostCdPlayer&) = delete;
+  HostCdPlayer& operator=(const HostCdPlayer&) = delete;
+  ~HostCdPlayer();
+};
+
+// Lays out the disc from the track files in the working directory.
+void HostCdLoadDisc(HostCdDevice& cd);
+
+// Adds the sound of the track being played to `count` unsigned 8-bit mono
+// samples at `rate`, which the host's output holds for the time up to
+// nowCs; each sum is clipped. Nothing while no track plays.
+void HostCdMixInto(const HostCdDevice& cd, HostCdPlayer& player, uint8_t* samples, int32_t count, int32_t rate,
+                   int64_t nowCs);

@@ -64,7 +64,9 @@ TEST(QimGate, InitFailsAndSwitchesEveryDeviceOff) {
   GameSetUp();
   EXPECT_FALSE(QimInit());
   // A device that fails to start records nothing; only the result tells.
-  EXPECT_FALSE(QimHasError());
+  // Without effects the sample heap is still made, and with an allocator
+  // that gives nothing its slot table is refused.
+  ExpectError(QIM_ERR_SLOT_TABLE_ALLOC, QIM_SEVERITY_SETUP, "api/src/heap");
   EXPECT_FALSE(QimHasDevice(QIM_DEVICE_XMIDI));
   EXPECT_FALSE(QimHasDevice(QIM_DEVICE_DIGITAL));
   EXPECT_FALSE(QimHasDevice(QIM_DEVICE_CD));

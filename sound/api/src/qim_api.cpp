@@ -1,20 +1,32 @@
-// Start-up, shut-down, the gate and the effect and music operations.
-//
-// No audio device can be opened by this library yet: start-up switches off
-// every enabled device and leaves the library uninitialised, so every gated
-// operation refuses and a program runs silently, as it does on a machine
-// without sound hardware.
+// Start-up, shut-down, the gate and the effect, music and stream operations.
+#include "sound/ail/src/qim_ail.h"
 #include "sound/api/src/qim_internal.h"
 
 bool QimInit() {
+  SoundSettings& s = gSoundSettings;
   QimClearError();
-  if (gSoundSettings.initialised) {
+  if (s.initialised) {
     QimSetError(QIM_MODULE_API, __LINE__, QIM_ERR_ALREADY_INITIALISED, QIM_SEVERITY_FAILURE);
     return true;
   }
-  // Each device that fails to start loses its bit; a failed device records
-  // no error, the false result tells.
-  gSoundSettings.devices = 0;
+  if ((s.readFile == nullptr || s.fileSize == nullptr) && !QimSetFileCallbacks(QimDefaultReadFile, QimDefaultFileSize)) {
+    QimSetError(QIM_MODULE_API, __LINE__, QIM_ERR_DEFAULT_FILE_CALLBACKS, QIM_SEVERITY_SETUP);
+    return false;
+  }
+  if ((s.alloc == nullptr || s.release == nullptr) && !QimSetMemoryCallbacks(QimDefaultAlloc, QimDefaultFree)) {
+    QimSetError(QIM_MODULE_API, __LINE__, QIM_ERR_DEFAULT_MEMORY_CALLBACKS, QIM_SEVERITY_SETUP);
+    return false;
+  }
+  if (QimAilStartup()) {
+    if (!QimHeapCreate(s.heapSize)) {
+      s.devices &= static_cast<uint8_t>(~QIM_DEVICE_DIGITAL);
+      return false;
+    }
+    s.initialised = 1;
+    return true;
+  }
+  // Without effects the heap is still made, so that a bank can be loaded.
+  if ((s.devices & QIM_DEVICE_DIGITAL) == 0) QimHeapCreate(s.heapSize);
   return false;
 }
 
@@ -24,17 +36,12 @@ bool QimShutdown() {
     QimSetError(QIM_MODULE_API, __LINE__, QIM_ERR_NOT_INITIALISED, QIM_SEVERITY_FAILURE);
     return false;
   }
+  QimAilShutdown();
+  QimHeapRelease();
+  gSoundSettings.bank = nullptr;
+  gSoundSettings.bankEntryCount = 0;
   gSoundSettings.initialised = 0;
   return true;
-}
-
-// A bank is read into the sample heap, which is reset first; there is no
-// heap to reset.
-bool QimLoadBank(int32_t bank) {
-  (void)bank;
-  QimClearError();
-  QimSetError(QIM_MODULE_HEAP, __LINE__, QIM_ERR_NO_HEAP, QIM_SEVERITY_FAILURE);
-  return false;
 }
 
 bool QimIsAvailable(uint8_t kind) {
@@ -57,18 +64,32 @@ bool QimIsAvailable(uint8_t kind) {
 }
 
 // Effects pass the gate first, and a refusal leaves the error record as it
-// was. Even past the gate nothing could play without an opened device, so
-// both answers are false.
+// was.
 bool QimPlaySound(int32_t id, int32_t volume, int32_t pan) {
-  (void)id;
-  (void)volume;
-  (void)pan;
-  return false;
+  if (!QimIsAvailable(QIM_SERVICE_EFFECTS)) return false;
+  if (volume != -1) volume = QimClamp(volume, 0, 100);
+  if (pan != -1) pan = QimClamp(pan, 0, 127);
+  QimClearError();
+  return QimAilPlaySound(id, volume, pan);
+}
+
+bool QimStopSound(int32_t id) {
+  if (!QimIsAvailable(QIM_SERVICE_EFFECTS)) return false;
+  return QimAilStopSound(id);
+}
+
+bool QimSetSoundVolumePan(int32_t id, int32_t volume, int32_t pan) {
+  if (!QimIsAvailable(QIM_SERVICE_EFFECTS)) return false;
+  volume = QimClamp(volume, -1, 100);
+  pan = QimClamp(pan, -1, 127);
+  QimClearError();
+  return QimAilSetSoundVolumePan(id, volume, pan);
 }
 
 bool QimIsSoundPlaying(int32_t id) {
-  (void)id;
-  return false;
+  if (!QimIsAvailable(QIM_SERVICE_EFFECTS)) return false;
+  QimClearError();
+  return QimAilIsSoundPlaying(id);
 }
 
 namespace {
@@ -82,22 +103,36 @@ bool MusicGate(uint8_t type) {
   return false;
 }
 
+bool XmidiGate() {
+  if (!QimIsAvailable(QIM_SERVICE_XMIDI)) return false;
+  QimClearError();
+  return true;
+}
+
+bool StreamGate() { return QimIsAvailable(QIM_SERVICE_STREAM); }
+
 }  // namespace
 
-// Without an opened device no track or piece is available and nothing
-// plays, whatever the gate answers.
-bool QimPlayMusic(int32_t number, uint8_t type) {
-  (void)number;
-  MusicGate(type);
-  return false;
+bool QimPlayMusic(int32_t number, uint8_t type) { return MusicGate(type) && QimAilPlayMusic(number, type); }
+bool QimStopMusic(uint8_t type) { return MusicGate(type) && QimAilStopMusic(type); }
+bool QimIsMusicPlaying(uint8_t type) { return MusicGate(type) && QimAilIsMusicPlaying(type); }
+bool QimMusicReserved1() { return XmidiGate(); }
+bool QimMusicReserved2() { return XmidiGate(); }
+bool QimMusicReserved3(int32_t) { return XmidiGate(); }
+
+bool QimStreamOpen(const char* name) {
+  if (!StreamGate()) return false;
+  QimClearError();
+  return QimAilStreamOpen(name);
 }
 
-bool QimStopMusic(uint8_t type) {
-  MusicGate(type);
-  return false;
+bool QimStreamService() { return StreamGate() && QimAilStreamService(); }
+bool QimStreamClose() { return StreamGate() && QimAilStreamClose(); }
+
+bool QimStreamSetVolumePan(int32_t volume, int32_t pan) {
+  if (!StreamGate()) return false;
+  QimClearError();
+  return QimAilSetStreamVolumePan(QimClamp(volume, -1, 100), QimClamp(pan, -1, 127));
 }
 
-bool QimIsMusicPlaying(uint8_t type) {
-  MusicGate(type);
-  return false;
-}
+bool QimIsStreamPlaying() { return StreamGate() && QimAilIsStreamPlaying(); }

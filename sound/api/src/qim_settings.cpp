@@ -1,19 +1,20 @@
 // The settings block and its setters. None of these passes the gate; the
-// sizes are fixed once the library is initialised because the heap and the
-// buffers have been taken by then.
+// sizes are fixed once the library is initialised because the heap, its
+// slot table and the buffers have been taken by then.
 #include "sound/api/src/qim_internal.h"
+#include "sound/ail/src/qim_ail.h"
 
 SoundSettings gSoundSettings;
 
 namespace {
 
-bool SetSizeBeforeInit(int32_t* field, int32_t bytes, int32_t line) {
+bool SetBeforeInit(int32_t* field, int32_t value, int32_t line) {
   QimClearError();
   if (gSoundSettings.initialised) {
     QimSetError(QIM_MODULE_API, line, QIM_ERR_AFTER_INIT, QIM_SEVERITY_FAILURE);
     return false;
   }
-  *field = bytes;
+  *field = value;
   return true;
 }
 
@@ -39,6 +40,11 @@ bool QimSetDevices(uint8_t bits) {
 
 bool QimHasDevice(uint8_t bit) { return (gSoundSettings.devices & bit) != 0; }
 
+bool QimToggleDevice(uint8_t bit) {
+  gSoundSettings.devices ^= bit;
+  return true;
+}
+
 bool QimSetFormatFlags(uint8_t flags) {
   gSoundSettings.formatFlags = flags;
   return true;
@@ -60,22 +66,32 @@ bool QimSetStreamRate(int32_t hz) {
 
 int32_t QimGetStreamRate() { return gSoundSettings.streamRate; }
 
-bool QimSetHeapSize(int32_t bytes) {
-  return SetSizeBeforeInit(&gSoundSettings.heapSize, bytes, __LINE__);
+bool QimSetSoundHandleCount(int32_t count) {
+  gSoundSettings.effectHandleCount = count;
+  return true;
 }
 
+int32_t QimGetSoundHandleCount() { return gSoundSettings.effectHandleCount; }
+
+bool QimSetHeapSize(int32_t bytes) { return SetBeforeInit(&gSoundSettings.heapSize, bytes, __LINE__); }
 int32_t QimGetHeapSize() { return gSoundSettings.heapSize; }
 
-bool QimSetMusicBufferSize(int32_t bytes) {
-  return SetSizeBeforeInit(&gSoundSettings.musicBufferSize, bytes, __LINE__);
-}
+bool QimSetHeapSlotCount(int32_t count) { return SetBeforeInit(&gSoundSettings.heapSlotCount, count, __LINE__); }
+int32_t QimGetHeapSlotCount() { return gSoundSettings.heapSlotCount; }
 
+bool QimSetSpareBankEntries(int32_t count) {
+  return SetBeforeInit(&gSoundSettings.spareBankEntries, count, __LINE__);
+}
+int32_t QimGetSpareBankEntries() { return gSoundSettings.spareBankEntries; }
+
+bool QimSetMusicBufferSize(int32_t bytes) {
+  return SetBeforeInit(&gSoundSettings.musicBufferSize, bytes, __LINE__);
+}
 int32_t QimGetMusicBufferSize() { return gSoundSettings.musicBufferSize; }
 
 bool QimSetStreamBufferSize(int32_t bytes) {
-  return SetSizeBeforeInit(&gSoundSettings.streamBufferSize, bytes, __LINE__);
+  return SetBeforeInit(&gSoundSettings.streamBufferSize, bytes, __LINE__);
 }
-
 int32_t QimGetStreamBufferSize() { return gSoundSettings.streamBufferSize; }
 
 bool QimSetSoundDir(const char* dir) { return SetDir(gSoundSettings.soundDir, dir); }
@@ -84,6 +100,10 @@ bool QimSetMusicDir(const char* dir) { return SetDir(gSoundSettings.musicDir, di
 const char* QimGetMusicDir() { return gSoundSettings.musicDir; }
 bool QimSetStreamDir(const char* dir) { return SetDir(gSoundSettings.streamDir, dir); }
 const char* QimGetStreamDir() { return gSoundSettings.streamDir; }
+bool QimSetExtraDir1(const char* dir) { return SetDir(gSoundSettings.extraDir1, dir); }
+const char* QimGetExtraDir1() { return gSoundSettings.extraDir1; }
+bool QimSetExtraDir2(const char* dir) { return SetDir(gSoundSettings.extraDir2, dir); }
+const char* QimGetExtraDir2() { return gSoundSettings.extraDir2; }
 
 int32_t QimSetSoundVolume(int32_t volume) {
   gSoundSettings.effectVolume = QimClamp(volume, 0, 100);
@@ -92,14 +112,31 @@ int32_t QimSetSoundVolume(int32_t volume) {
 
 int32_t QimGetSoundVolume() { return gSoundSettings.effectVolume; }
 
-// The stream handle would take the new volume at once; while there is
-// none, storing it is all.
+// The stream handle takes the new volume at once (nothing happens while
+// there is none).
 int32_t QimSetStreamVolume(int32_t volume) {
   gSoundSettings.streamVolume = QimClamp(volume, 0, 100);
+  QimAilSetStreamVolume(gSoundSettings.streamVolume);
   return gSoundSettings.streamVolume;
 }
 
 int32_t QimGetStreamVolume() { return gSoundSettings.streamVolume; }
+
+int32_t QimSetMusicVolume(int32_t volume) {
+  if (QimIsAvailable(QIM_SERVICE_XMIDI))
+    gSoundSettings.musicVolume = QimAilSetMusicVolume(QimClamp(volume, 0, 127));
+  return gSoundSettings.musicVolume;
+}
+
+int32_t QimGetMusicVolume() {
+  if (QimIsAvailable(QIM_SERVICE_XMIDI)) gSoundSettings.musicVolume = QimAilGetMusicVolume();
+  return gSoundSettings.musicVolume;
+}
+
+bool QimSetMuteMask(int32_t mask) {
+  gSoundSettings.muteMask = static_cast<uint8_t>(QimClamp(mask, 0, 7));
+  return true;
+}
 
 bool QimSetFileCallbacks(QimReadFileFn read, QimFileSizeFn size) {
   QimClearError();
@@ -112,13 +149,4 @@ bool QimSetFileCallbacks(QimReadFileFn read, QimFileSizeFn size) {
   return true;
 }
 
-bool QimSetMemoryCallbacks(QimAllocFn alloc, QimFreeFn release) {
-  QimClearError();
-  if (alloc == nullptr || release == nullptr) {
-    QimSetError(QIM_MODULE_MEMORY, __LINE__, QIM_ERR_NULL_CALLBACK, QIM_SEVERITY_FAILURE);
-    return false;
-  }
-  gSoundSettings.alloc = alloc;
-  gSoundSettings.release = release;
-  return true;
-}
+void QimSetRandomSource(QimRandomFn below) { gSoundSettings.random = below; }
