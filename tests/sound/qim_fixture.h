@@ -103,10 +103,11 @@ class QimTest : public ::testing::Test {
 
   // The programs' start-up with a heap of the given size; true when the
   // library started.
-  static bool Start(int32_t heapBytes = 1000000, uint8_t devices = QIM_DEVICE_CD | QIM_DEVICE_DIGITAL) {
+  static bool Start(int32_t heapBytes = 1000000, uint8_t devices = QIM_DEVICE_CD | QIM_DEVICE_DIGITAL,
+                    int32_t musicBufferBytes = 0) {
     QimSetDevices(devices);
     QimSetHeapSize(heapBytes);
-    QimSetMusicBufferSize(0);
+    QimSetMusicBufferSize(musicBufferBytes);
     QimSetSoundDir("Audio\\");
     QimSetMusicDir(" ");
     QimSetStreamDir(" ");

@@ -54,7 +54,7 @@ void OpenSynth(int32_t rate) {
   gSettings = new_fluid_settings();
   if (gSettings == nullptr) return;
   fluid_settings_setnum(gSettings, "synth.sample-rate", std::clamp(rate, 8000, 96000));
-  fluid_settings_setnum(gSettings, "synth.gain", 0.6);
+  fluid_settings_setnum(gSettings, "synth.gain", 1.0);
   fluid_settings_setint(gSettings, "synth.cpu-cores", 1);
   gSynth = new_fluid_synth(gSettings);
   bool loaded = false;
