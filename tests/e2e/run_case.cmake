@@ -5,7 +5,9 @@
 #
 # CASE.script is the host's script; CASE.expect holds the exit status on its
 # first line and then log lines that must appear in this order (other lines
-# may come between them); lines starting with "!" must not appear at all.
+# may come between them); lines starting with "!" must not appear at all;
+# a line "@audible FILE.wav" says that the WAV (in WORK) the run wrote is
+# not silence: over a thousand of its samples lie more than 16 from 128.
 # With OMIT the game runs in WORK, a copy of the game folder made of links
 # that leaves out that one file; with COPY in such a copy that leaves out
 # nothing, so that the files a run writes stay in WORK. NEXT_GAME and
@@ -65,6 +67,23 @@ function(run_and_check program case_name log)
   endif()
   set(rest "${text}")
   foreach(line IN LISTS expected)
+    if(line MATCHES "^@audible (.*)$")
+      set(name ${CMAKE_MATCH_1})
+      set(wav ${WORK}/${name})
+      if(NOT EXISTS ${wav})
+        string(APPEND found "no sound written: ${name}\n")
+        continue()
+      endif()
+      file(READ ${wav} hex OFFSET 44 HEX)
+      # One sample a token, then those whose first digit is not 7 or 8.
+      string(REGEX REPLACE "(..)" "\\1 " samples "${hex}")
+      string(REGEX MATCHALL "[0-69a-f][0-9a-f] " loud "${samples}")
+      list(LENGTH loud count)
+      if(count LESS 1000)
+        string(APPEND found "silence: ${name} (${count} loud samples)\n")
+      endif()
+      continue()
+    endif()
     if(line MATCHES "^!(.*)$")
       string(FIND "${text}" "\n${CMAKE_MATCH_1}\n" at)
       if(NOT at EQUAL -1)
