@@ -45,6 +45,29 @@ Bytes ReadFile(const fs::path& path) {
   return bytes;
 }
 
+// The sound target's input: the bank, then the samples of ids 1, 2, ...,
+// each behind its uint16 length.
+Bytes SoundInput(const Bytes& bank, const std::vector<Bytes>& samples) {
+  Bytes out;
+  auto put = [&out](const Bytes& b) {
+    out.push_back(static_cast<uint8_t>(b.size()));
+    out.push_back(static_cast<uint8_t>(b.size() >> 8));
+    out.insert(out.end(), b.begin(), b.end());
+  };
+  put(bank);
+  for (const Bytes& s : samples) put(s);
+  return out;
+}
+
+// A sample file: its header (a random rate between 8000 and 11025 when the
+// rate is -1) and the PCM.
+Bytes SampleFile(int32_t rate, int32_t loops, const Bytes& pcm) {
+  const int32_t header[6] = {0, rate, 11025, 8000, loops, -10};
+  Bytes out(reinterpret_cast<const uint8_t*>(header), reinterpret_cast<const uint8_t*>(header) + sizeof header);
+  out.insert(out.end(), pcm.begin(), pcm.end());
+  return out;
+}
+
 // The game folder's files in `sub` whose extension is one of `exts`
 // (upper case), each given to `take`.
 template <typename Take>
@@ -179,11 +202,23 @@ void WriteFixtureSeeds() {
   for (int32_t p = 0; p < 16; ++p) planes.push_back(static_cast<uint8_t>(0x81 >> (p % 8)));
   Seed("ilbm", "planar.lbm", Iff("ILBM", 5, 1, 1, planes));
 
+  // A bank of two samples, one outside it, and a random rate.
+  Seed("sound_bank", "two.bin",
+       SoundInput({1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+                  {SampleFile(11025, 1, {128, 200, 56, 128}), SampleFile(-1, 2, {90, 160}), SampleFile(22050, 0, {1})}));
+
   Seed("gif", "plain.gif", Gif(6, 3, false));
   Seed("gif", "interlaced.gif", Gif(4, 9, true));
 }
 
 void WriteGameSeeds(const fs::path& game) {
+  // The shipped bank with its first samples.
+  const Bytes bank = ReadFile(game / "Audio" / "100.bnk");
+  if (!bank.empty()) {
+    std::vector<Bytes> samples;
+    for (int id : {1, 3, 4}) samples.push_back(ReadFile(game / "Audio" / (std::to_string(id) + ".qim")));
+    Seed("sound_bank", "shipped.bin", SoundInput(Bytes(bank.begin(), bank.begin() + 36 * 2), samples));
+  }
   GameFiles(game, "SCENARIO", {".SCN", ".SCU", ".RCA", ".RSS", ".RSL"},
             [](const std::string& name, const Bytes& b) { Seed("scenario", name, b); });
   GameFiles(game, "DATA", {".MPP"}, [](const std::string& name, const Bytes& b) { Seed("theatre_maps", name, b, 0); });

@@ -63,9 +63,11 @@ int32_t FindHandle(int32_t id) {
 
 }  // namespace
 
+// A file's adjustment may be anything: the sum is taken wide and kept
+// within what the kit can play.
 int32_t QimAilKitVolume(int32_t volume, int32_t adjustment) {
-  const int32_t v = (volume > 100 ? 100 : volume) - (100 - gSoundSettings.effectVolume) + adjustment;
-  return v < 10 ? 10 : v;
+  const int64_t v = int64_t{volume > 100 ? 100 : volume} - (100 - gSoundSettings.effectVolume) + adjustment;
+  return static_cast<int32_t>(v < 10 ? 10 : v > MIX_VOLUME_FULL ? MIX_VOLUME_FULL : v);
 }
 
 bool QimAilStartup() {
