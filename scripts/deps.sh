@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(ca-certificates g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libstb-dev libyaml-cpp-dev clang libclang-rt-14-dev)
+          libsdl2-dev libstb-dev libyaml-cpp-dev libfluidsynth-dev timgm6mb-soundfont
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
