@@ -1,8 +1,8 @@
 // The sound library's settings and start, shared by both programs.
 #include <cstdint>
 
-#include "core/rand.h"
 #include "core/startup.h"
+#include "core/world/rand.h"
 #include "platform/host/host.h"
 #include "platform/kit.h"
 #include "platform/mem.h"
