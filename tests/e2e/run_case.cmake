@@ -1,7 +1,7 @@
 # Runs the game once on the headless host and checks what it did.
 #
 #   cmake -DGAME=corvane -DGAME_DIR=dir -DWORK=dir -DCASE=dir/name [-DOMIT=DATA/X | -DCOPY=1]
-#         [-DENVIRONMENT=A=1] [-DNEXT_GAME=program -DNEXT_CASE=dir/name] -P run_case.cmake
+#         [-DENVIRONMENT=A=1] [-DARGS=WORD] [-DNEXT_GAME=program -DNEXT_CASE=dir/name] -P run_case.cmake
 #
 # CASE.script is the host's script; CASE.expect holds the exit status on its
 # first line and then log lines that must appear in this order (other lines
@@ -48,7 +48,7 @@ endif()
 function(run_and_check program case_name log)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env PLEXA_DRIVER=HEADLESS.DLL PLEXA_SCRIPT=${case_name}.script PLEXA_LOG=${log}
-            ${ENVIRONMENT} ${program}
+            ${ENVIRONMENT} ${program} ${ARGS}
     WORKING_DIRECTORY ${run_dir}
     RESULT_VARIABLE status
     OUTPUT_QUIET ERROR_QUIET
