@@ -72,4 +72,7 @@ void CheckDisplayMap(const std::string& name, const Bytes& file, Report& report)
 // and enters the game folder while it loads.
 void CheckMaps(const std::string& gameDir, Report& report);
 
+// The sample bank, the effects and spoken reports, and the disc's tracks.
+void CheckSounds(const std::string& gameDir, Report& report);
+
 }  // namespace datacheck
