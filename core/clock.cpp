@@ -12,7 +12,7 @@
 #include "sim/air.h"
 #include "sim/nav.h"
 #include "sim/port.h"
-#include "stations/look.h"
+#include "stations/ins.h"
 
 int32_t gShipLowFuelWarned[kShipSlots];
 

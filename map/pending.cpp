@@ -1,7 +1,6 @@
 // Bodies for the names of map modules that are not built yet, one block per
 // owner header. No stand-in logic: a module that lands deletes its block.
 #include "map/fb.h"
-#include "map/map.h"
 
 // map/fb.h
 void FbEnter() {}
@@ -10,6 +9,3 @@ void FbLeave() {}
 void FbHandleKey(uint16_t, const InputEvent*) {}
 void FbHandleMouse(const InputEvent*) {}
 void TfRemoveShip(int16_t, int16_t, int16_t) {}
-
-// map/map.h
-void MapCentreOnSelection() {}

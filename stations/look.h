@@ -12,8 +12,6 @@ void LookKey(uint16_t key, const InputEvent* event);
 void LookMouse(const InputEvent* event);
 // Once per unheld pass before the simulation work: moves the event camera.
 void LookUpdateEventCamera();
-// The palette for the time of day, every game minute.
-void LookSetDaylightPalette(int32_t mode);
 
 struct Control;
 // Value callbacks of the VIEW CONTROL dialog's "Events" and "Target" radio

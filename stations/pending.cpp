@@ -62,7 +62,6 @@ void LookLeave() {}
 void LookKey(uint16_t, const InputEvent*) {}
 void LookMouse(const InputEvent*) {}
 void LookUpdateEventCamera() {}
-void LookSetDaylightPalette(int32_t) {}
 int32_t UiViewEventsValue(int32_t, Control*, int32_t) { return 0; }
 int32_t UiViewTargetValue(int32_t, Control*, int32_t) { return 0; }
 

@@ -1,0 +1,143 @@
+// The ship band: the current ship lengthwise on water, its gun mounts
+// turned to their training. The station that shows it prepares the profile
+// picture (water, bow wave, silhouette) once when it opens.
+#include <cstdio>
+#include <cstring>
+
+#include "core/db.h"
+#include "core/fatal.h"
+#include "core/session.h"
+#include "core/shiparrays.h"
+#include "core/startup.h"
+#include "core/world.h"
+#include "platform/kit.h"
+#include "platform/mem.h"
+#include "platform/res.h"
+#include "platform/ui_draw.h"
+#include "stations/ins.h"
+
+View gProfileView = {nullptr, 0, 0, kProfileBandWidth - 1, kProfileBandHeight - 1};
+int32_t gProfileWidth = 0;
+int32_t gProfileHeight = 0;
+
+const int32_t gGunKindShape[16] = {0, 11, 4, 1, 6, 3, 9, 8, 0, 12, 7, 13, 2, 10, 0, 5};
+const int8_t gMountOrderTable[4][24] = {
+    {0, 1, 3, 2, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+    {0, 2, 1, 3, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+    {7, 6, 5, 4, 3, 2, 0, 1, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8},
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}};
+
+namespace {
+
+constexpr int32_t kBandMiddle = 53;  // the row the silhouette is centred on
+constexpr int32_t kSlots = 24;
+constexpr int32_t kPositionBytes = 96;
+constexpr int32_t kKindsAt = kProfileCount * kPositionBytes;
+constexpr int32_t kBowWaveFirst = 41, kBowWaveFrames = 20;
+constexpr int32_t kGunGroupShapes = 5;
+constexpr int8_t kMountDestroyed = 2;
+constexpr int8_t kFlashFirstFrame = 20;  // the firing countdown on the pass the mount fires
+
+Bitmap gProfileBitmap{};
+ShapeBank* gProfileShapes = nullptr;
+
+int16_t ReadInt16(const uint8_t* at) {
+  int16_t v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+// A shape turned and scaled through a scratch block that is released at once.
+void DrawTurned(const View* view, const ShapeBank* bank, int32_t shape, int32_t x, int32_t y, int32_t angle,
+                int32_t flags) {
+  const int32_t size = GfxShapeSize(bank, shape);
+  const int32_t bytes = (size >> 16) * (size & 0xFFFF);
+  if (bytes <= 0) return;
+  auto* work = static_cast<uint8_t*>(MemAlloc(bytes));
+  GfxDrawShapeXform(view, bank, shape, x, y, work, angle, 65536, 65536, flags);
+  MemFree(work);
+}
+
+void* ReadWholeOrFail(const char* path) {
+  void* image = KitReadFile(path);
+  if (image == nullptr) GameFatalExit(FATAL_FILE);
+  return image;
+}
+
+}  // namespace
+
+void InsPrepareShipProfile(int16_t ship) {
+  if (gProfileBitmap.pixels == nullptr) {
+    gProfileBitmap.pixels = UiAllocPixels(kProfileBandWidth, kProfileBandHeight);
+    gProfileBitmap.widthMinus1 = kProfileBandWidth - 1;
+    gProfileBitmap.heightMinus1 = kProfileBandHeight - 1;
+    gProfileView.bitmap = &gProfileBitmap;
+  }
+  const char* water = ".\\ART\\2DWATER2.PCX";
+  const int32_t waterSize = KitFileSize(water);
+  void* waterImage = ReadWholeOrFail(water);
+  GfxDecodePcx(&gProfileView, static_cast<const uint8_t*>(waterImage), waterSize);
+  KitFree(waterImage);
+
+  char name[24];
+  std::snprintf(name, sizeof name, ".\\DATA\\%03d.shp", static_cast<int>(gShipProfileNo[ship] % 1000));
+  const int32_t size = KitFileSize(name);
+  if (gProfileShapes != nullptr) KitFree(gProfileShapes);
+  gProfileShapes = static_cast<ShapeBank*>(ReadWholeOrFail(name));
+  if (!GfxBankCheck(gProfileShapes, size)) GameFatalExit(FATAL_FILE);
+  const int32_t dims = GfxShapeSize(gProfileShapes, 0);
+  gProfileWidth = dims >> 16;
+  gProfileHeight = dims & 0xFFFF;
+  const int32_t left = (kProfileBandWidth - gProfileWidth) / 2, top = kBandMiddle - gProfileHeight / 2;
+
+  const auto* sprites = reinterpret_cast<const ShapeBank*>(g2dSpriteShapes);
+  if (gShips[ship].orderedSpeed > 0 && sprites != nullptr) {
+    const int32_t wave = kBowWaveFirst + gPassCount % kBowWaveFrames;
+    GfxDrawShape(&gProfileView, sprites, wave, left + gProfileWidth,
+                 kBandMiddle - (GfxShapeSize(sprites, wave) & 0xFFFF) / 2);
+  }
+  GfxSetShapeRemap(gDimRemap);
+  DrawTurned(&gProfileView, gProfileShapes, 0, left, top, 0, SHAPE_XFORM_REMAP);
+  GfxSetShapeRemap(gShapeRemap);
+}
+
+void InsReleaseShipProfile() {
+  if (gProfileShapes != nullptr) KitFree(gProfileShapes);
+  gProfileShapes = nullptr;
+  if (gProfileBitmap.pixels != nullptr) MemFree(gProfileBitmap.pixels);
+  gProfileBitmap = Bitmap{};
+  gProfileView.bitmap = nullptr;
+}
+
+void InsDrawShipProfile(int16_t ship, int32_t update) {
+  const View band = {&gBackBuffer, 0, kProfileBandTop, kProfileBandWidth - 1, kProfileBandTop + kProfileBandHeight - 1};
+  if (gProfileView.bitmap != nullptr) GfxCopyView(&gProfileView, 0, 0, &band, 0, 0, -1);
+  if (ship < 0 || ship >= kShipArraySlots) return;
+  int32_t row = gShipMountOrder[ship];
+  if (row < 0) {
+    row = 0;
+    gShipMountOrder[ship] = 0;
+  }
+  if (row > 3) row = 3;
+  const auto* guns = reinterpret_cast<const ShapeBank*>(g2dGunShapes);
+  const int32_t profile = gShipProfileNo[ship];
+  if (guns != nullptr && gShipProfiles != nullptr && profile < kProfileCount) {
+    const uint8_t* positions = gShipProfiles + profile * kPositionBytes;
+    const uint8_t* kinds = gShipProfiles + kKindsAt + profile * kSlots;
+    const int32_t left = (kProfileBandWidth - gProfileWidth) / 2, top = kBandMiddle - gProfileHeight / 2;
+    int32_t drawn = 0;
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
+      const int32_t q = gMountOrderTable[row][slot];
+      const int16_t x = ReadInt16(positions + 4 * q), y = ReadInt16(positions + 4 * q + 2);
+      if (x == -1) continue;
+      const int32_t mount = slot < 8 ? q : drawn;
+      ++drawn;
+      if (mount >= gShipGunMountCount[ship] || gShipGunMounts[ship] == nullptr) continue;
+      const GunMount& m = gShipGunMounts[ship][mount];
+      int32_t shape = kGunGroupShapes * gGunKindShape[kinds[q] & 15] + (m.damage == kMountDestroyed ? 0 : 1);
+      if (m.firingFlash > kFlashFirstFrame - 3) shape += kFlashFirstFrame - m.firingFlash;
+      DrawTurned(&band, guns, shape, left + x, top + y, static_cast<int32_t>(m.train * 10.0f), 0);
+    }
+  }
+  if (update != 0) UiUpdateRect(&gScreenView, 0, kProfileBandTop, kProfileBandWidth - 1, kProfileBandTop + kProfileBandHeight - 2);
+}
