@@ -2,7 +2,7 @@
 // which share the airfield words.
 #include <cstdio>
 
-#include "core/world.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "map/map_report_layout.h"
 

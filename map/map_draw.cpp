@@ -3,12 +3,12 @@
 // submarine patrol-area grid; and the small drawing pieces the layers share.
 #include <cstdio>
 
-#include "core/geo.h"
+#include "core/world/geo.h"
 #include "core/session.h"
-#include "core/sight.h"
+#include "core/world/sight.h"
 #include "core/startup.h"
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "map/map_parts.h"
 #include "platform/dlg.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/db.h"
-#include "core/theatre.h"
-#include "core/world.h"
+#include "core/world/db.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "platform/shape.h"
 

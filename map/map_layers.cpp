@@ -6,20 +6,20 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "core/db.h"
-#include "core/geo.h"
-#include "core/geo_land.h"
-#include "core/sight.h"
+#include "core/world/db.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/sight.h"
 #include "core/startup.h"
 #include "core/txt.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "map/map_parts.h"
 #include "platform/ui_draw.h"
 #include "sim/game.h"
 #include "sim/ship.h"
-#include "sim/smoke.h"
+#include "core/world/smoke.h"
 
 namespace {
 

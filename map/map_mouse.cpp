@@ -3,12 +3,12 @@
 // the hover box shows what lies under the pointer.
 #include <cstdio>
 
-#include "core/geo_land.h"
+#include "core/world/geo_land.h"
 #include "core/session.h"
-#include "core/sight.h"
+#include "core/world/sight.h"
 #include "core/startup.h"
-#include "core/geo.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "map/map_parts.h"
 #include "platform/ctl.h"

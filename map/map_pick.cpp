@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "core/sight.h"
+#include "core/world/sight.h"
 #include "core/txt.h"
-#include "core/geo.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "map/map_parts.h"
 #include "platform/ctl.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/clock.h"
-#include "core/geo.h"
-#include "core/shiparrays.h"
+#include "core/world/calendar.h"
+#include "core/world/geo.h"
+#include "core/world/shiparrays.h"
 #include "core/txt.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "map/map.h"
 #include "map/map_report_layout.h"
 

@@ -3,11 +3,11 @@
 // at a pixel.
 #include <cstdio>
 
-#include "core/geo.h"
-#include "core/geo_land.h"
-#include "core/theatre.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "map/map.h"
 
 const int32_t gMapScaleTable[kMapZoomLevels] = {100,   200,   500,   1000,   2500,   3250,   5000,   7500,

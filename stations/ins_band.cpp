@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/db.h"
+#include "core/world/db.h"
 #include "core/fatal.h"
 #include "core/session.h"
-#include "core/shiparrays.h"
+#include "core/world/shiparrays.h"
 #include "core/startup.h"
-#include "core/world.h"
+#include "core/world/world.h"
 #include "platform/kit.h"
 #include "platform/mem.h"
 #include "platform/res.h"

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/clock.h"
+#include "core/world/calendar.h"
 #include "core/session.h"
 #include "core/startup.h"
-#include "core/weather.h"
-#include "core/world.h"
+#include "core/world/weather.h"
+#include "core/world/world.h"
 #include "platform/res.h"
 #include "platform/vid.h"
 #include "stations/ins.h"
