@@ -11,6 +11,7 @@
 #include "core/world/theatre.h"
 #include "core/world/weather.h"
 #include "core/world/world.h"
+#include "map/map.h"
 #include "sim/ship.h"
 
 namespace {
@@ -50,6 +51,7 @@ int32_t ScenLoad() {
   if (read != 0) return ScenRefuse(fault);
 
   WorldClear();
+  MapResetView();
   ScenApplyHeader(image->header);
   TakeTables(image->tail);
   ScenLoadTheatreMaps();

@@ -110,4 +110,7 @@ class BankBuilder {
 // Pictures and banks, each written into the game folder.
 bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir);
 bool ArtWriteBanks(const std::string& gameDir);
+// The map markers and the flags, into the game folder's DATA.
+bool ArtWriteMapIcons(const std::string& dataDir);
+bool ArtWriteFlags(const std::string& dataDir);
 bool ArtWriteModels(const std::string& gameDir);

@@ -55,20 +55,23 @@ std::vector<uint8_t> ArtPalette() {
   Ramp(&p, kLampGreen, kLampCount, {2, 12, 4}, {28, 63, 30});
   Set(&p, 220, {63, 52, 10});
   Set(&p, 223, {0, 0, 0});
-  // The map: chart markings, the silhouette shades, the chart plate and the
-  // four land classes of the display map.
+  // The map: chart markings, the side colours of its markers, the shades of
+  // the ship markers (also the band silhouettes), the chart plate and the
+  // four land classes of the display map: a light sea against which the
+  // basic dark blue and dark red of the side silhouettes read, sand-coloured
+  // land with a darker coast.
   Set(&p, kMapGrid, {14, 22, 30});
   Set(&p, kMapText, {56, 54, 44});
   Set(&p, kMapRoute, {60, 50, 10});
-  Set(&p, kMapOwn, {22, 38, 62});
-  Set(&p, kMapEnemy, {58, 16, 12});
+  Set(&p, kMapOwn, {30, 46, 63});
+  Set(&p, kMapEnemy, {62, 18, 12});
   Set(&p, kMapRange, {40, 44, 48});
-  Ramp(&p, kDim, 8, {6, 7, 9}, {32, 34, 36});
+  Ramp(&p, kDim, 8, {4, 5, 7}, {50, 52, 54});
   Ramp(&p, kMapPlate, kMapPlateCount, {4, 9, 13}, {24, 34, 38});
-  Set(&p, kInland, {14, 28, 38});
-  Set(&p, kSeaChart, {8, 18, 30});
-  Set(&p, kCoast, {40, 36, 22});
-  Set(&p, kLand, {26, 32, 17});
+  Set(&p, kInland, {26, 38, 48});
+  Set(&p, kSeaChart, {22, 34, 45});
+  Set(&p, kCoast, {33, 29, 18});
+  Set(&p, kLand, {46, 43, 30});
   Set(&p, 250, {0, 0, 0});
   Set(&p, 251, {2, 2, 3});
   Set(&p, 252, {4, 4, 6});
