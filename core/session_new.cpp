@@ -18,10 +18,6 @@ constexpr int32_t kFirstBaseUnit = 10;
 }  // namespace
 
 void SessionEnterFirstStation() {
-  // Every session starts with no map pick waiting and the land picture of
-  // the last battle forgotten.
-  gMapPickPending = 0;
-  MapInvalidateLandCache();
   // The ship bridge when a ship is current and no task force is the current
   // unit, else the flag bridge.
   const bool shipFirst = gCurrentShip != -1 && (gCurrentUnit == -1 || gCurrentUnit >= kFirstBaseUnit);

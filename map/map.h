@@ -80,7 +80,9 @@ void MapClampViewX(MapViewState* view);
 void MapClampViewY(MapViewState* view);
 // Sets the zoom level (clamped to 0..15) and its scale.
 void MapSetZoom(MapViewState* view, int32_t level);
-// A loaded scenario's view: zoom level 10, centre and origin 0.
+// A loaded scenario's map: zoom level 10, centre and origin 0, no land
+// picture cached and no map pick pending. A loaded saved game keeps its view
+// but forgets the land picture (MapInvalidateLandCache) and the pick.
 void MapResetView();
 
 // Centring: on the current base or ship; between the current ship and its

@@ -17,7 +17,6 @@
 #include "map/map.h"
 #include "map/map_parts.h"
 #include "platform/ui_draw.h"
-#include "sim/game.h"
 #include "sim/ship.h"
 #include "core/world/smoke.h"
 

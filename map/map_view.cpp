@@ -62,6 +62,8 @@ void MapSetZoom(MapViewState* view, int32_t level) {
 void MapResetView() {
   MapSetZoom(&gMapView, kMapZoomAtLoad);
   gMapView.originX = gMapView.originY = gMapView.centreX = gMapView.centreY = 0;
+  MapInvalidateLandCache();
+  gMapPickPending = 0;
 }
 
 void MapCentreOnSelection() {
