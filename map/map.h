@@ -170,7 +170,7 @@ struct MapFilterSet {
 extern MapFilterSet gMapFilters;
 void MapFiltersSetDefaults(MapFilterSet* set);
 int32_t MapFilterGet(const MapFilterSet& set, int32_t slot);
-void MapFilterSet1(MapFilterSet* set, int32_t slot, int32_t on);
+void MapFilterPut(MapFilterSet* set, int32_t slot, int32_t on);
 inline int32_t MapFilterOn(int32_t slot) { return MapFilterGet(gMapFilters, slot); }
 
 // The MAP FILTERS dialog on the given flags: edits a scratch copy and

@@ -92,7 +92,7 @@ void MapFiltersSetDefaults(MapFilterSet* set) {
   std::memset(set, 0, sizeof *set);
   for (int32_t slot : {MAPFILTER_AIR_FORMATIONS, MAPFILTER_AIR_ORDERS, MAPFILTER_AIR_SEARCH, MAPFILTER_AIRCRAFT,
                        MAPFILTER_SHIP_ORDERS, MAPFILTER_SUNK, MAPFILTER_CONTACTS, MAPFILTER_GRID})
-    MapFilterSet1(set, slot, 1);
+    MapFilterPut(set, slot, 1);
 }
 
 int32_t MapFilterGet(const MapFilterSet& set, int32_t slot) {
@@ -102,7 +102,7 @@ int32_t MapFilterGet(const MapFilterSet& set, int32_t slot) {
   return set.bytes[slot - kMapFilterFirst];
 }
 
-void MapFilterSet1(MapFilterSet* set, int32_t slot, int32_t on) {
+void MapFilterPut(MapFilterSet* set, int32_t slot, int32_t on) {
   if (slot == MAPFILTER_RANGE_CIRCLES) set->rangeCircles = on;
   else if (slot == MAPFILTER_TF_PLOT_TIMES) set->tfPlotTimes = on;
   else if (slot >= kMapFilterFirst && slot < kMapFilterFirst + kMapFilterByteCount)
@@ -117,7 +117,7 @@ void MapRunFiltersDialog(MapFilterSet* set) {
     // The int32 flags take the scratch byte back as a signed value.
     const int32_t value = i + kMapFilterFirst >= MAPFILTER_RANGE_CIRCLES ? static_cast<int8_t>(gScratch[i])
                                                                           : gScratch[i];
-    MapFilterSet1(set, kMapFilterFirst + i, value);
+    MapFilterPut(set, kMapFilterFirst + i, value);
   }
 }
 
