@@ -2,7 +2,8 @@
 // that records what went to the screen and to the palette, the game's own
 // map markers and flags from the built game folder, and a small theatre in
 // every row: sea in columns 0..1598, coast in column 1599 (land in the land
-// map) and land from column 1600 on.
+// map) and land from column 1600 on; and an island of cells 800..809 in
+// rows 1000..1009.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ namespace mapfix {
 
 inline constexpr int32_t kCoastColumn = 1599;
 inline constexpr uint8_t kSea = 247, kLand = 249, kCoast = 248;
+inline constexpr int32_t kIslandRow = 1000, kIslandColumn = 800;
+// A world point at the middle of a land-map cell.
+inline constexpr int32_t CellX(int32_t column) { return kMapWorldOffset + column * kLandCellSize + kLandCellSize / 2; }
 
 inline int32_t gScreenUpdates = 0;
 inline int32_t gColoursSet = 0;
@@ -89,12 +93,14 @@ class MapTest : public ::testing::Test {
   }
 
   void BuildTheatre() {
-    displayRuns_ = {kCoastColumn, static_cast<uint16_t>(2 * kDisplayRunClassStep + 1),
-                    static_cast<uint16_t>(kDisplayRunClassStep + 1600)};
-    landRuns_ = {kCoastColumn, -1601};
+    constexpr uint16_t kCoastRun = 2 * kDisplayRunClassStep + 1, kLandRun = kDisplayRunClassStep + 1600;
+    displayRuns_ = {kCoastColumn, kCoastRun, kLandRun,
+                    800, static_cast<uint16_t>(kDisplayRunClassStep + 10), 789, kCoastRun, kLandRun};
+    landRuns_ = {kCoastColumn, -1601, 800, -10, 789, -1601};
     for (int32_t r = 0; r < kLandMapRows; ++r) {
-      gDisplayMapRows[r] = 0;
-      gLandMapRows[r] = 0;
+      const bool island = r >= kIslandRow && r < kIslandRow + 10;
+      gDisplayMapRows[r] = island ? 3 : 0;
+      gLandMapRows[r] = static_cast<int16_t>(island ? 2 : 0);
     }
     gDisplayMapRuns = displayRuns_.data();
     gLandMapRuns = landRuns_.data();
