@@ -378,6 +378,10 @@ const char* MapPlotCornerTextFor(int32_t count);
 void MapContactReport();
 void MapEnemyShipReport();
 void MapBaseReport(int32_t wide);
+// Their dialog records, whose value texts read the pick.
+Dialog& MapContactReportDialog();
+Dialog& MapEnemyShipReportDialog();
+Dialog& MapBaseReportDialog(int32_t wide);
 // The two status lines of the enemy ship report.
 void MapShipStatusText(int16_t ship);
 extern char gMapShipStatus[2][40];

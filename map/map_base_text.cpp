@@ -155,13 +155,14 @@ const char* MapBaseRepairWord(int16_t base) {
   return Word(kWords, 4, Safe(base).airfieldFacilities + 1);
 }
 
-void MapBaseReport(int32_t wide) {
-  static MapReport report("BASE REPORT", kBaseRows, 8, 226, 208);
-  static MapReport wideReport("BASE REPORT", kBaseRows, 8, 90, 460);
-  if (wide == 0) {
-    report.Run();
-    return;
-  }
-  wideReport.last()->next = &gFriendlyFrame;
-  wideReport.Run();
-}
+namespace {
+
+MapReport gBaseReport("BASE REPORT", kBaseRows, 8, 226, 208);
+// The wide report adds the landed force and its orders.
+MapReport gWideBaseReport("BASE REPORT", kBaseRows, 8, 90, 460, &gFriendlyFrame);
+
+}  // namespace
+
+Dialog& MapBaseReportDialog(int32_t wide) { return wide == 0 ? gBaseReport.dialog() : gWideBaseReport.dialog(); }
+
+void MapBaseReport(int32_t wide) { DlgRunModal(&MapBaseReportDialog(wide)); }

@@ -142,12 +142,14 @@ void MapShipStatusText(int16_t ship) {
     std::snprintf(gMapShipStatus[line], sizeof gMapShipStatus[0], "LISTING");
 }
 
-void MapContactReport() {
-  static MapReport report("CONTACT REPORT", kContactRows, 12, 226, 208);
-  report.Run();
-}
+namespace {
 
-void MapEnemyShipReport() {
-  static MapReport report("ENEMY SHIP REPORT", kEnemyRows, 6, 226, 208);
-  report.Run();
-}
+MapReport gContactReport("CONTACT REPORT", kContactRows, 12, 226, 208);
+MapReport gEnemyReport("ENEMY SHIP REPORT", kEnemyRows, 6, 226, 208);
+
+}  // namespace
+
+Dialog& MapContactReportDialog() { return gContactReport.dialog(); }
+Dialog& MapEnemyShipReportDialog() { return gEnemyReport.dialog(); }
+void MapContactReport() { gContactReport.Run(); }
+void MapEnemyShipReport() { gEnemyReport.Run(); }

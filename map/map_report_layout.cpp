@@ -10,7 +10,8 @@ constexpr int32_t kLabelX = 16, kValueX0 = 96, kValueX1 = 196;
 
 }  // namespace
 
-MapReport::MapReport(const char* caption, const MapReportRow* rows, int32_t count, int32_t x, int32_t width)
+MapReport::MapReport(const char* caption, const MapReportRow* rows, int32_t count, int32_t x, int32_t width,
+                     Control* more)
     : rows_(rows),
       count_(count > kMapReportMaxRows ? kMapReportMaxRows : count),
       dialog_{x, kReportY, width, kReportHeight, &title_, nullptr, nullptr},
@@ -18,7 +19,7 @@ MapReport::MapReport(const char* caption, const MapReportRow* rows, int32_t coun
       frame_{{nullptr, CTL_FRAME}, 8, 26, 201, 186, caption},
       labels_{},
       values_{},
-      continue_{{nullptr, CTL_BUTTON}, 74, 193, 58, "CONTINUE", CmdOk, 0, 0, 0} {
+      continue_{{more, CTL_BUTTON}, 74, 193, 58, "CONTINUE", CmdOk, 0, 0, 0} {
   Control* previous = &frame_;
   for (int32_t i = 0; i < count_; ++i) {
     const int32_t y = kRowTop + kRowHeight * i;

@@ -17,11 +17,11 @@ inline constexpr int32_t kMapReportMaxRows = 14;
 
 class MapReport {
  public:
-  // rows: at most kMapReportMaxRows; x and width place the dialog.
-  MapReport(const char* caption, const MapReportRow* rows, int32_t count, int32_t x, int32_t width);
+  // rows: at most kMapReportMaxRows; x and width place the dialog; `more`
+  // (a list of controls of its own) follows CONTINUE.
+  MapReport(const char* caption, const MapReportRow* rows, int32_t count, int32_t x, int32_t width,
+            Control* more = nullptr);
   Dialog& dialog() { return dialog_; }
-  // The last control, so that a caller can add its own after it.
-  Control* last() { return &continue_; }
   // Runs the report modally; its result.
   int32_t Run();
 
