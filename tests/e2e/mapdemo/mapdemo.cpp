@@ -86,6 +86,11 @@ void ShowPhase(const Phase& phase) {
   Printf("view zoom %d scale %d clock %02d:00 origin %d %d\n", static_cast<int>(gMapZoomLevel),
          static_cast<int>(gMapScale), static_cast<int>(gClock.hour), static_cast<int>(gMapOriginX),
          static_cast<int>(gMapOriginY));
+  if (gCurrentShip >= 0) {
+    Printf("current ship %d at pixel %d %d\n", static_cast<int>(gCurrentShip),
+           static_cast<int>(MapWorldToScreenX(gShips[gCurrentShip].x)),
+           static_cast<int>(MapWorldToScreenY(gShips[gCurrentShip].y)));
+  }
 }
 
 // Until Enter: the pane's input and passes, the mouse to the map.

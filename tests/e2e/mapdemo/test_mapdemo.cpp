@@ -1,0 +1,137 @@
+// Runs mapdemo over a shipped scenario on the headless host and checks its
+// log and screenshots: the theatre's real coastline and the scenario's
+// forces where the view puts them, the hover text, and night as the day's
+// picture under the night palette (the map's colours at half, the basic and
+// GUI colours unchanged).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drivers/headless/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kSea = 247, kLand = 249, kWhite = 15, kOwnMarker = 227;
+// The map view's pixel (0, 0) on the screen, and the current ship's pixel
+// in every view (the view is centred on it).
+constexpr int32_t kViewX = 5, kViewY = 23, kShipX = 200, kShipY = 150;
+
+class MapDemoRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fs::remove_all(MAPDEMO_RUN_DIR);
+    fs::create_directories(MAPDEMO_RUN_DIR);
+    const std::string log = std::string(MAPDEMO_RUN_DIR) + "/mapdemo.log";
+    const pid_t child = fork();
+    if (child == 0) {
+      if (chdir(MAPDEMO_RUN_DIR) != 0) _exit(120);
+      setenv("PLEXA_SCRIPT", MAPDEMO_SCRIPT, 1);
+      setenv("PLEXA_LOG", log.c_str(), 1);
+      execl(MAPDEMO_PROGRAM, "mapdemo", CORVANE_GAME_DIR, "MATAPAN.SCN", static_cast<char*>(nullptr));
+      _exit(121);
+    }
+    int status = -1;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) log_.push_back(line);
+    for (const char* name : {"strategic_day", "strategic_night", "tactical_day", "tactical_night"}) {
+      HeadlessIndexed image;
+      if (HeadlessReadIndexed(std::string(MAPDEMO_RUN_DIR) + "/" + name + ".idx", image)) shots_[name] = image;
+    }
+  }
+
+  static const HeadlessIndexed& Shot(const std::string& name) {
+    static const HeadlessIndexed none;
+    const auto it = shots_.find(name);
+    return it != shots_.end() ? it->second : none;
+  }
+  // A pixel of the map view; 0 outside the image.
+  static uint8_t At(const std::string& shot, int32_t px, int32_t py) {
+    const HeadlessIndexed& s = Shot(shot);
+    const int32_t x = kViewX + px, y = kViewY + py;
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+    return s.pixels[static_cast<size_t>(y) * s.width + x];
+  }
+  static int32_t CountNear(const std::string& shot, int32_t px, int32_t py, int32_t r, uint8_t first,
+                           uint8_t last) {
+    int32_t n = 0;
+    for (int32_t y = py - r; y <= py + r; ++y)
+      for (int32_t x = px - r; x <= px + r; ++x) n += At(shot, x, y) >= first && At(shot, x, y) <= last ? 1 : 0;
+    return n;
+  }
+  static bool Logged(const std::string& line) {
+    for (const std::string& l : log_)
+      if (l == line) return true;
+    return false;
+  }
+
+  static inline int32_t exitStatus_ = -1;
+  static inline std::vector<std::string> log_;
+  static inline std::map<std::string, HeadlessIndexed> shots_;
+};
+
+TEST_F(MapDemoRun, TheRunLoadsTheScenarioAndShowsItsFourViews) {
+  EXPECT_EQ(exitStatus_, 0);
+  EXPECT_TRUE(Logged("console \"scenario MATAPAN.SCN theatre 1 ships 31 bases 12\\n\""));
+  EXPECT_TRUE(Logged("console \"view zoom 13 scale 200000 clock 12:00 origin 139000000 114600000\\n\""));
+  EXPECT_TRUE(Logged("console \"view zoom 3 scale 1000 clock 23:00 origin 178839000 144499000\\n\""));
+  EXPECT_TRUE(Logged("console \"current ship 0 at pixel 200 150\\n\""));
+  EXPECT_TRUE(Logged("console \"hover 0 \\\"DD  VITTORIO ALFIERI \\\"\\n\""));
+  EXPECT_EQ(shots_.size(), 4u);
+}
+
+TEST_F(MapDemoRun, TheStrategicViewShowsTheCoastlineAndTheTaskForces) {
+  for (const char* shot : {"strategic_day", "strategic_night"}) {
+    SCOPED_TRACE(shot);
+    EXPECT_EQ(At(shot, 95, 227), kSea) << "the Ionian Sea";
+    EXPECT_EQ(At(shot, 250, 77), kLand) << "the Peloponnese";
+    EXPECT_EQ(At(shot, 399, 299), kLand) << "the African coast at the view's corner";
+    EXPECT_EQ(At(shot, 400, 299), 154) << "the pane, outside the view";
+    EXPECT_GT(CountNear(shot, kShipX, kShipY, 8, kOwnMarker, kOwnMarker), 20) << "the current task force";
+    EXPECT_EQ(At(shot, kShipX + 8, kShipY), kWhite) << "its box";
+  }
+}
+
+TEST_F(MapDemoRun, TheTacticalViewShowsTheShipsInTheirOwnColours) {
+  for (const char* shot : {"tactical_day", "tactical_night"}) {
+    SCOPED_TRACE(shot);
+    EXPECT_EQ(At(shot, 300, 250), kSea);
+    EXPECT_GT(CountNear(shot, kShipX, kShipY, 10, 230, 237), 10) << "the current ship's marker";
+    EXPECT_EQ(At(shot, kShipX - 8, kShipY), kWhite);
+    EXPECT_GT(CountNear(shot, 120, 85, 14, 230, 237), 20) << "the next ship of the line";
+  }
+}
+
+TEST_F(MapDemoRun, NightIsTheDaysPictureUnderTheNightPalette) {
+  for (const char* view : {"strategic", "tactical"}) {
+    SCOPED_TRACE(view);
+    const HeadlessIndexed& day = Shot(std::string(view) + "_day");
+    const HeadlessIndexed& night = Shot(std::string(view) + "_night");
+    ASSERT_EQ(day.pixels.size(), night.pixels.size());
+    ASSERT_EQ(day.palette.size(), 768u);
+    ASSERT_EQ(night.palette.size(), 768u);
+    EXPECT_EQ(day.pixels, night.pixels);
+    for (int32_t c = 0; c < 256; ++c) {
+      for (int32_t k = 0; k < 3; ++k) {
+        const int32_t d = day.palette[static_cast<size_t>(3 * c + k)], n = night.palette[static_cast<size_t>(3 * c + k)];
+        if (c >= 224 && c <= 249) {
+          EXPECT_EQ(n, d * 50 / 100) << "map colour " << c;
+        } else if (c < 16 || (c >= 128 && c < 224)) {
+          EXPECT_EQ(n, d) << "colour " << c;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
