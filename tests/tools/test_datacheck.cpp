@@ -151,3 +151,44 @@ TEST_F(DatacheckTest, TheManifestMustHoldEveryClassWithItsNumbers) {
 }
 
 }  // namespace
+
+TEST(DatacheckMapArt, TheMapsBanksMustHoldWhatTheMapDraws) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "datacheck_map_art";
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(Bytes&)> breakIt;  // null: the file is left out
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the built banks", "FLAGS.SHP", [](Bytes&) {}, nullptr},
+      {"no flags", "FLAGS.SHP", nullptr, "FLAGS.SHP: missing"},
+      {"four flags", "FLAGS.SHP", [](Bytes& b) { Put<int32_t>(b, 4, 4); }, "fewer than 5"},
+      {"a cut marker bank", "MAPICON.SHP", [](Bytes& b) { b.resize(b.size() / 2); }, "damaged shape bank"},
+      {"no splash frames", "2dsprite.shp", [](Bytes& b) { Put<int32_t>(b, 4, 40); }, "fewer than 61"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "DATA");
+    for (const char* name : {"MAPICON.SHP", "FLAGS.SHP", "2dsprite.shp"}) {
+      Bytes file = Load(name);
+      ASSERT_FALSE(file.empty()) << name;
+      if (std::strcmp(name, c.file) == 0) {
+        if (!c.breakIt) continue;
+        c.breakIt(file);
+      }
+      std::ofstream(dir / "DATA" / name, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                                                 static_cast<std::streamsize>(file.size()));
+    }
+    datacheck::Report r;
+    datacheck::CheckMapArt(dir.string(), r);
+    if (c.expected == nullptr) {
+      for (const std::string& e : r.errors) ADD_FAILURE() << e;
+    } else {
+      EXPECT_TRUE(Mentions(r, c.expected)) << (r.errors.empty() ? std::string("no error") : r.errors.front());
+    }
+  }
+  fs::remove_all(dir);
+}

@@ -75,4 +75,9 @@ void CheckMaps(const std::string& gameDir, Report& report);
 // The sample bank, the effects and spoken reports, and the disc's tracks.
 void CheckSounds(const std::string& gameDir, Report& report);
 
+// The map's markers and flags (DATA/MAPICON.SHP, FLAGS.SHP) and the sprites
+// of DATA/2dsprite.shp: every entry the map draws, the ship markers inside
+// the work frame, colours that dim with the map.
+void CheckMapArt(const std::string& gameDir, Report& report);
+
 }  // namespace datacheck

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   datacheck::Report report = datacheck::CheckGameFolder(argv[1], argc == 3 ? argv[2] : "");
   datacheck::CheckMaps(argv[1], report);
   datacheck::CheckSounds(argv[1], report);
+  datacheck::CheckMapArt(argv[1], report);
   for (const std::string& e : report.errors) std::fprintf(stderr, "datacheck: %s\n", e.c_str());
   if (!report.Ok()) return 1;
   std::printf("datacheck: %s: data set intact\n", argv[1]);
