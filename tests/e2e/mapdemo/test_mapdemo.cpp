@@ -1,8 +1,9 @@
-// Runs mapdemo over a shipped scenario on the headless host and checks its
-// log and screenshots: the theatre's real coastline and the scenario's
-// forces where the view puts them, the hover text, and night as the day's
-// picture under the night palette (the map's colours at half, the basic and
-// GUI colours unchanged).
+// Runs mapdemo over a shipped scenario of each theatre on the headless host
+// and checks its log and screenshots: the theatre's real coastline and the
+// scenario's forces where the view puts them, the hover text, and night as
+// the day's picture under the night palette (the map's colours at half, the
+// basic and GUI colours unchanged). MATAPAN is checked closely; the others
+// by a few pixels of their coasts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,28 +27,52 @@ constexpr uint8_t kSea = 247, kLand = 249, kWhite = 15, kOwnMarker = 227;
 // in every view (the view is centred on it).
 constexpr int32_t kViewX = 5, kViewY = 23, kShipX = 200, kShipY = 150;
 
+// One run: its exit status, log and screenshots.
+struct DemoRun {
+  int32_t exitStatus = -1;
+  std::vector<std::string> log;
+  std::map<std::string, HeadlessIndexed> shots;
+};
+
+DemoRun RunDemo(const std::string& scenario) {
+  DemoRun run;
+  const std::string dir = std::string(MAPDEMO_RUN_DIR) + "/" + scenario;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string log = dir + "/mapdemo.log", file = scenario + ".SCN";
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    setenv("PLEXA_SCRIPT", MAPDEMO_SCRIPT, 1);
+    setenv("PLEXA_LOG", log.c_str(), 1);
+    execl(MAPDEMO_PROGRAM, "mapdemo", CORVANE_GAME_DIR, file.c_str(), static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  int status = -1;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) run.log.push_back(line);
+  for (const char* name : {"strategic_day", "strategic_night", "tactical_day", "tactical_night"}) {
+    HeadlessIndexed image;
+    if (HeadlessReadIndexed(dir + "/" + name + ".idx", image)) run.shots[name] = image;
+  }
+  return run;
+}
+
+// A pixel of the map view in a screenshot; 0 outside the image.
+uint8_t PixelOf(const HeadlessIndexed& s, int32_t px, int32_t py) {
+  const int32_t x = kViewX + px, y = kViewY + py;
+  if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+  return s.pixels[static_cast<size_t>(y) * s.width + x];
+}
+
 class MapDemoRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    fs::remove_all(MAPDEMO_RUN_DIR);
-    fs::create_directories(MAPDEMO_RUN_DIR);
-    const std::string log = std::string(MAPDEMO_RUN_DIR) + "/mapdemo.log";
-    const pid_t child = fork();
-    if (child == 0) {
-      if (chdir(MAPDEMO_RUN_DIR) != 0) _exit(120);
-      setenv("PLEXA_SCRIPT", MAPDEMO_SCRIPT, 1);
-      setenv("PLEXA_LOG", log.c_str(), 1);
-      execl(MAPDEMO_PROGRAM, "mapdemo", CORVANE_GAME_DIR, "MATAPAN.SCN", static_cast<char*>(nullptr));
-      _exit(121);
-    }
-    int status = -1;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);) log_.push_back(line);
-    for (const char* name : {"strategic_day", "strategic_night", "tactical_day", "tactical_night"}) {
-      HeadlessIndexed image;
-      if (HeadlessReadIndexed(std::string(MAPDEMO_RUN_DIR) + "/" + name + ".idx", image)) shots_[name] = image;
-    }
+    DemoRun run = RunDemo("MATAPAN");
+    exitStatus_ = run.exitStatus;
+    log_ = run.log;
+    shots_ = run.shots;
   }
 
   static const HeadlessIndexed& Shot(const std::string& name) {
@@ -55,13 +80,7 @@ class MapDemoRun : public ::testing::Test {
     const auto it = shots_.find(name);
     return it != shots_.end() ? it->second : none;
   }
-  // A pixel of the map view; 0 outside the image.
-  static uint8_t At(const std::string& shot, int32_t px, int32_t py) {
-    const HeadlessIndexed& s = Shot(shot);
-    const int32_t x = kViewX + px, y = kViewY + py;
-    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
-    return s.pixels[static_cast<size_t>(y) * s.width + x];
-  }
+  static uint8_t At(const std::string& shot, int32_t px, int32_t py) { return PixelOf(Shot(shot), px, py); }
   static int32_t CountNear(const std::string& shot, int32_t px, int32_t py, int32_t r, uint8_t first,
                            uint8_t last) {
     int32_t n = 0;
@@ -130,6 +149,46 @@ TEST_F(MapDemoRun, NightIsTheDaysPictureUnderTheNightPalette) {
           EXPECT_EQ(n, d) << "colour " << c;
         }
       }
+    }
+  }
+}
+
+TEST(MapDemoTheatres, EveryTheatreShowsItsCoastAndTheForcesByDayAndByNight) {
+  struct Point {
+    int32_t px, py;
+    uint8_t colour;
+  };
+  struct Case {
+    const char* scenario;
+    int32_t theatre;
+    Point points[3];  // view pixels of the strategic view
+  };
+  const Case cases[] = {
+      {"CHANDASH", 0, {{50, 50, kLand}, {95, 167, kSea}, {295, 37, kSea}}},    // England, the Channel, the North Sea
+      {"NORTHCAP", 2, {{260, 277, kLand}, {225, 292, kSea}, {71, 97, kLand}}},  // Norway's coast, an island
+      {"BISMARCK", 3, {{50, 50, kSea}, {350, 250, kSea}, {200, 280, kSea}}},    // the open Atlantic
+      {"CONSTNTA", 4, {{50, 50, kLand}, {300, 230, kSea}, {245, 177, kSea}}},   // the Black Sea
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    const DemoRun run = RunDemo(c.scenario);
+    EXPECT_EQ(run.exitStatus, 0);
+    bool theatre = false;
+    for (const std::string& line : run.log)
+      theatre = theatre || line.find("theatre " + std::to_string(c.theatre) + " ") != std::string::npos;
+    EXPECT_TRUE(theatre);
+    ASSERT_EQ(run.shots.size(), 4u);
+    for (const auto& [name, shot] : run.shots) {
+      SCOPED_TRACE(name);
+      if (name.rfind("tactical", 0) == 0) {
+        EXPECT_EQ(PixelOf(shot, kShipX + 8, kShipY), kWhite) << "the current ship's box";
+        continue;
+      }
+      int32_t own = 0;
+      for (int32_t y = kShipY - 8; y <= kShipY + 8; ++y)
+        for (int32_t x = kShipX - 8; x <= kShipX + 8; ++x) own += PixelOf(shot, x, y) == kOwnMarker ? 1 : 0;
+      EXPECT_GT(own, 10) << "the current task force";
+      for (const Point& p : c.points) EXPECT_EQ(PixelOf(shot, p.px, p.py), p.colour) << p.px << ", " << p.py;
     }
   }
 }
