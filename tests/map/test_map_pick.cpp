@@ -34,20 +34,17 @@ class MapPickTest : public mapfix::MapTest {
     tf.flagship = tf.guide = flagship;
     return flagship;
   }
-  void Tactical() {
-    MapSetZoom(&gMapView, 8);
+  // The view centred on (kX, kY): tactical at 10,000 units a pixel,
+  // strategic at 200,000.
+  static void CentreAt(int32_t zoom) {
+    MapSetZoom(&gMapView, zoom);
     gMapCentreX = 50000000;
     gMapCentreY = 100000000;
     MapClampOriginX();
     MapClampOriginY();
   }
-  void Strategic() {
-    MapSetZoom(&gMapView, 13);
-    gMapCentreX = 50000000;
-    gMapCentreY = 100000000;
-    MapClampOriginX();
-    MapClampOriginY();
-  }
+  static void Tactical() { CentreAt(8); }
+  static void Strategic() { CentreAt(13); }
   int32_t Handle(InputEvent e) { return MapHandleMouse(&e); }
   static constexpr int32_t kX = kMapWorldOffset + 50000000, kY = kMapWorldOffset + 100000000;
 };

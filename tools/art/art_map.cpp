@@ -76,20 +76,34 @@ int32_t AddMarker(BankBuilder& bank, Canvas& c) {
   return bank.Add(c, c.width / 2, c.height / 2);
 }
 
-int32_t AddBattleship(BankBuilder& bank) {
-  const Hull h{96, 18, 28, 84};
-  Canvas c(h.length + 4, h.beam + 4, kKey);
-  DrawHull(c, h);
-  const int32_t mid = 2 + h.beam / 2;
-  ArtRect(c, 38, mid - 4, 62, mid + 4, kDeck);  // superstructure
-  ArtRect(c, 44, mid - 2, 56, mid + 2, kEdge);
-  ArtDisc(c, 52, mid, 3, 3, kBarrel);  // funnel
-  Turret(c, 20, mid, 4, -1, 2);
-  Turret(c, 30, mid, 4, -1, 2);
-  Turret(c, 72, mid, 4, 1, 2);
-  Turret(c, 82, mid, 4, 1, 2);
+// A gun-armed warship: superstructure amidships, funnels, turrets fore
+// (guns to the bow) and aft (guns to the stern), torpedo tubes.
+struct Warship {
+  Hull hull;
+  int32_t bridgeFrom, bridgeTo, bridgeHalf;  // superstructure, along and across
+  std::vector<int32_t> funnels;
+  int32_t funnelRadius;
+  std::vector<int32_t> foreTurrets, aftTurrets;
+  int32_t turretRadius, barrels;
+  int32_t tubesFrom, tubesTo;  // 0, 0: none
+};
+
+int32_t AddWarship(BankBuilder& bank, const Warship& w) {
+  Canvas c(w.hull.length + 4, w.hull.beam + 4, kKey);
+  DrawHull(c, w.hull);
+  const int32_t mid = 2 + w.hull.beam / 2;
+  ArtRect(c, w.bridgeFrom, mid - w.bridgeHalf, w.bridgeTo, mid + w.bridgeHalf, kDeck);
+  if (w.bridgeHalf > 3) ArtRect(c, w.bridgeFrom + 6, mid - 2, w.bridgeTo - 6, mid + 2, kEdge);
+  for (int32_t x : w.funnels) ArtDisc(c, x, mid, w.funnelRadius, w.funnelRadius, kBarrel);
+  if (w.tubesTo > w.tubesFrom) ArtLine(c, w.tubesFrom, mid, w.tubesTo, mid, kGun);
+  for (int32_t x : w.foreTurrets) Turret(c, x, mid, w.turretRadius, -1, w.barrels);
+  for (int32_t x : w.aftTurrets) Turret(c, x, mid, w.turretRadius, 1, w.barrels);
   return AddMarker(bank, c);
 }
+
+const Warship kBattleship{{96, 18, 28, 84}, 38, 62, 4, {52}, 3, {20, 30}, {72, 82}, 4, 2, 0, 0};
+const Warship kCruiser{{80, 12, 24, 70}, 32, 50, 3, {38, 45}, 2, {16, 25}, {58, 67}, 3, 2, 0, 0};
+const Warship kDestroyer{{56, 8, 20, 50}, 20, 26, 2, {30, 35}, 1, {12}, {50}, 2, 1, 38, 44};
 
 int32_t AddCarrier(BankBuilder& bank) {
   const Hull h{100, 22, 12, 96};
@@ -99,35 +113,6 @@ int32_t AddCarrier(BankBuilder& bank) {
   for (int32_t x = 14; x < 96; x += 8) ArtLine(c, x, 2 + h.beam / 2, x + 3, 2 + h.beam / 2, kEdge);
   ArtRect(c, 60, 0, 74, 4, kGun);  // the island to starboard
   ArtDisc(c, 67, 2, 2, 2, kBarrel);
-  return AddMarker(bank, c);
-}
-
-int32_t AddCruiser(BankBuilder& bank) {
-  const Hull h{80, 12, 24, 70};
-  Canvas c(h.length + 4, h.beam + 4, kKey);
-  DrawHull(c, h);
-  const int32_t mid = 2 + h.beam / 2;
-  ArtRect(c, 32, mid - 3, 50, mid + 3, kDeck);
-  ArtDisc(c, 38, mid, 2, 2, kBarrel);
-  ArtDisc(c, 45, mid, 2, 2, kBarrel);
-  Turret(c, 16, mid, 3, -1, 2);
-  Turret(c, 25, mid, 3, -1, 2);
-  Turret(c, 58, mid, 3, 1, 2);
-  Turret(c, 67, mid, 3, 1, 2);
-  return AddMarker(bank, c);
-}
-
-int32_t AddDestroyer(BankBuilder& bank) {
-  const Hull h{56, 8, 20, 50};
-  Canvas c(h.length + 4, h.beam + 4, kKey);
-  DrawHull(c, h);
-  const int32_t mid = 2 + h.beam / 2;
-  ArtRect(c, 20, mid - 2, 26, mid + 2, kDeck);
-  ArtDisc(c, 30, mid, 1, 1, kBarrel);
-  ArtDisc(c, 35, mid, 1, 1, kBarrel);
-  ArtLine(c, 38, mid, 44, mid, kGun);  // torpedo tubes
-  Turret(c, 12, mid, 2, -1, 1);
-  Turret(c, 50, mid, 2, 1, 1);
   return AddMarker(bank, c);
 }
 
@@ -195,10 +180,10 @@ bool ArtWriteMapIcons(const std::string& dir) {
   AddAirMarker(bank, kMapEnemy, false);          // 8 aircraft, side 1
   AddDot(bank);                                  // 9
   AddAirMarker(bank, kMapEnemy, true);           // 10 air group, side 1
-  AddBattleship(bank);                           // 11 BB
+  AddWarship(bank, kBattleship);                 // 11 BB
   AddCarrier(bank);                              // 12 CV
-  AddCruiser(bank);                              // 13 CA, CL
-  AddDestroyer(bank);                            // 14 DD
+  AddWarship(bank, kCruiser);                    // 13 CA, CL
+  AddWarship(bank, kDestroyer);                  // 14 DD
   AddTransport(bank);                            // 15 TR, CS
   AddDot(bank);                                  // 16
   AddAirMarker(bank, kMapOwn, false);            // 17 aircraft, side 0
