@@ -257,6 +257,8 @@ int32_t MapScrollLeft(Control* control);
 int32_t MapScrollUp(Control* control);
 int32_t MapScrollDown(Control* control);
 int32_t MapCentreButton(Control* control);
+// The pane's empty hover box, which the mouse handler fills.
+void MapDrawHoverBox(View* view, Control* control);
 // The wind of the weather block in decimal, in the shared number buffer.
 const char* MapWindDirText(Control* control);
 const char* MapWindSpeedText(Control* control);

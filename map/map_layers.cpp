@@ -93,17 +93,13 @@ void DrawArrivalLabels(const TaskForce& tf) {
   const Ship& ship = gShips[gCurrentShip];
   int32_t x = ship.x, y = ship.y;
   int64_t distance = 0;
-  const int32_t speed = gShips[tf.flagship].speed;
+  char text[16];
   for (const TfRoutePoint& p : tf.route) {
     if (p.x == -1) continue;
     distance += GeoDistApprox(p.x - x, p.y - y);
     x = p.x;
     y = p.y;
-    int64_t minutes = speed > 0 ? distance / (static_cast<int64_t>(speed) * 200000 / 60) : 143999;
-    if (minutes > 143999) minutes = 143999;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(minutes / 1440),
-                  static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60));
+    MapArrivalText(distance, gShips[tf.flagship].speed, text, sizeof text);
     UiDrawText(text, PixelX(p.x) - 10, PixelY(p.y) - 5);
   }
 }
@@ -115,6 +111,14 @@ void StepAlong(float b, int32_t d, int32_t* x, int32_t* y) {
 }
 
 }  // namespace
+
+void MapArrivalText(int64_t distance, int32_t knots, char* out, int32_t size) {
+  constexpr int64_t kLongest = 143999;  // 99 days, 23 hours, 59 minutes
+  int64_t minutes = knots > 0 ? distance / (static_cast<int64_t>(knots) * 200000 / 60) : kLongest;
+  if (minutes > kLongest) minutes = kLongest;
+  std::snprintf(out, static_cast<size_t>(size), "%02d:%02d:%02d", static_cast<int>(minutes / 1440),
+                static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60));
+}
 
 void MapTurnOffset(float heading, int32_t lateral, int32_t longitudinal, int32_t* dx, int32_t* dy) {
   *dx = *dy = 0;

@@ -17,12 +17,11 @@ int32_t Acted() {
   return 0;
 }
 
-void DrawHoverBox(View* view, Control*) { CtlDrawEditBox(view, 82, 307, 108); }
 
 // The pane's own draw after each redraw of its controls: the map.
 void DrawMap(View*, Control*, int32_t, InputEvent*) { MapDraw(nullptr); }
 
-CtlCustomDraw gHoverBox{{nullptr, CTL_CUSTOM_DRAW}, DrawHoverBox};
+CtlCustomDraw gHoverBox{{nullptr, CTL_CUSTOM_DRAW}, MapDrawHoverBox};
 CtlDynamicText gWindSpeed{{&gHoverBox, CTL_DYNAMIC_TEXT}, 346, 311, 362, 319, MapWindSpeedText, 0, 0,
                           CTL_ALIGN_RIGHT};
 CtlFrame gWindSpeedFrame{{&gWindSpeed, CTL_FRAME}, 345, 310, 363, 320, nullptr};
@@ -44,6 +43,8 @@ CtlButton gZoomIn{{&gZoomOut, CTL_BUTTON}, 407, 6, 15, "+", MapZoomInButton, kEx
 Dialog gMapPane{kMapPaneX, kMapPaneY, 429, 330, &gZoomIn, &gScreenView, DrawMap};
 
 void MapPaneDirty() { gMapPane.redraw = -1; }
+
+void MapDrawHoverBox(View* view, Control*) { CtlDrawEditBox(view, 82, 307, 108); }
 
 int32_t MapZoomInButton(Control*) {
   MapZoomIn();

@@ -21,6 +21,9 @@ void MapMarkerXform(const ShapeBank* bank, int32_t shape, int32_t px, int32_t py
 // The nation's flag centred on the pixel, through the colour table when one
 // is given (a silhouette).
 void MapDrawFlagCentred(int32_t nation, int32_t px, int32_t py, const uint8_t* remap);
+// The arrival label of a route point `distance` units along at a speed:
+// days, hours and minutes, two digits each; 99:23:59 at most and at speed 0.
+void MapArrivalText(int64_t distance, int32_t knots, char* out, int32_t size);
 // A station offset (lateral, positive to starboard; longitudinal, positive
 // astern) turned by a heading.
 void MapTurnOffset(float heading, int32_t lateral, int32_t longitudinal, int32_t* dx, int32_t* dy);

@@ -11,6 +11,7 @@
 #include "core/world/shiparrays.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
+#include "map/map_parts.h"
 #include "tests/map/map_fixture.h"
 
 namespace {
@@ -234,6 +235,46 @@ TEST_F(MapReportTest, FilterTogglesReadAndFlipTheirScratchByteWithASoundEachCall
   }
   EXPECT_EQ(MapFilterGet(set, 29), 0);
   EXPECT_EQ(MapFilterGet(set, 51), 0);
+}
+
+TEST_F(MapReportTest, ArrivalLabelsCountDaysHoursAndMinutesAndStopAtTheLongest) {
+  struct Case {
+    int64_t distance;
+    int32_t knots;
+    const char* text;
+  };
+  const Case cases[] = {
+      {60 * 200000, 10, "00:06:00"},           // 60 miles at 10 knots
+      {1, 0, "99:23:59"},                       // a task force that does not move
+      {int64_t{200000} * 100000, 1, "99:23:59"},  // beyond the longest
+      {25 * 200000, 1, "01:01:00"},
+  };
+  char text[16];
+  for (const Case& c : cases) {
+    MapArrivalText(c.distance, c.knots, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+TEST_F(MapReportTest, StationOffsetsTurnWithTheHeading) {
+  struct Case {
+    float heading;
+    int32_t lateral, longitudinal, dx, dy;
+  };
+  const Case cases[] = {
+      {0.0f, 1000, 0, 1000, 0},     // to starboard of a ship heading north: east
+      {0.0f, 0, 1000, 0, 1000},     // astern: south
+      {0.0f, 0, -1000, 0, -1000},   // ahead: north
+      {90.0f, -1000, 0, 0, -1000},  // to port of a ship heading east: north
+      {180.0f, 1000, 1000, -1000, -1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.heading << " " << c.lateral << " " << c.longitudinal);
+    int32_t dx = 0, dy = 0;
+    MapTurnOffset(c.heading, c.lateral, c.longitudinal, &dx, &dy);
+    EXPECT_NEAR(dx, c.dx, 2);
+    EXPECT_NEAR(dy, c.dy, 2);
+  }
 }
 
 }  // namespace

@@ -210,4 +210,17 @@ TEST_F(InsTest, TheShipBandDrawsEachMountByItsStateAndFiringFrame) {
   gProfileView.bitmap = nullptr;
 }
 
+TEST_F(InsTest, TheTransparentCopyLeavesTheDestinationWhereTheSourceIsZero) {
+  const uint8_t source[3 * 4] = {1, 0, 2, 9,  //
+                                 0, 3, 0, 9,  //
+                                 9, 9, 9, 9};
+  uint8_t dest[4 * 3];
+  std::memset(dest, 7, sizeof dest);
+  LookBlitTransparent(source, 0, 0, 2, 1, 4, dest, 1, 1, 4);
+  const uint8_t want[4 * 3] = {7, 7, 7, 7,  //
+                               7, 1, 7, 2,  //
+                               7, 7, 3, 7};
+  EXPECT_EQ(std::memcmp(dest, want, sizeof want), 0);
+}
+
 }  // namespace
