@@ -1,7 +1,7 @@
 // The map pane redrawn whole over a shipped scenario's coastline with 200
 // ships, their task forces, bases and labels: at the widest zoom (the
 // strategic view, land from the cache and, as a second figure, decoded
-// afresh) and at a tactical zoom with every ship a turned marker.
+// afresh) and at tactical zooms with every ship a turned marker.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -106,5 +106,9 @@ BENCHMARK(BM_MapPaneWidestZoomLandDecoded)->Unit(benchmark::kMicrosecond);
 
 void BM_MapPaneTacticalZoom(benchmark::State& state) { DrawAt(state, 10, false); }
 BENCHMARK(BM_MapPaneTacticalZoom)->Unit(benchmark::kMicrosecond);
+
+// A zoom or scroll step: the land decoded afresh, cells as boxes.
+void BM_MapPaneTacticalZoomLandDecoded(benchmark::State& state) { DrawAt(state, 8, true); }
+BENCHMARK(BM_MapPaneTacticalZoomLandDecoded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -190,4 +190,31 @@ TEST_F(MapDrawTest, ADrawWithoutATargetCopiesTheMapToTheScreenAndOneWithATargetD
   EXPECT_EQ(gCurView, &gScreenView);
 }
 
+TEST_F(MapDrawTest, SelectionsOutsideTheirTablesAreNeverRead) {
+  // A ship unit (28 + k), base units past the bases in play and past the
+  // table, ship numbers past the ships: the layers, the autocentre and the
+  // pick draw and pick what is there and read nothing else.
+  TaskForce(0, 0, kX, kY);
+  AddBase(NATION_GERMAN, kX + 1000000, kY);
+  MapFilterPut(&gMapFilters, MAPFILTER_AUTOCENTER, 1);
+  MapFilterPut(&gMapFilters, MAPFILTER_RANGE_CIRCLES, 1);
+  const int32_t units[] = {kUnitShipFirst + 199, kUnitBaseFirst + 1, kUnitBaseFirst + 17, kUnitBaseFirst + 40, -5, 9};
+  const int16_t ships[] = {-1, 1, 199, 200, 5000, -300};
+  for (int32_t unit : units) {
+    for (int16_t ship : ships) {
+      SCOPED_TRACE(testing::Message() << "unit " << unit << " ship " << ship);
+      gCurrentUnit = unit;
+      gCurrentShip = ship;
+      for (int32_t zoom : {8, 13}) {
+        View(zoom);
+        MapDraw(nullptr);
+        EXPECT_GE(gMapCentreX, 0);
+        InputEvent e = EventAt(INP_EV_MOVE, kX, kY);
+        MapHandleMouse(&e);
+      }
+    }
+  }
+  MapFilterPut(&gMapFilters, MAPFILTER_AUTOCENTER, 0);
+}
+
 }  // namespace
