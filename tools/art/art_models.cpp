@@ -174,14 +174,22 @@ bool WriteOutsideSprites(const std::string& dir) {
   return !image.empty() && ArtWriteFile(dir + "/3dsprite.shp", image);
 }
 
-// Splash rings on the map, frames 1..19 growing.
+// Splash rings on the map, frames 1..19: a white column collapsing into a
+// ring that spreads and fades, in the map's shades so that it dims with the
+// map at night. The map draws them at a small fraction of their size (the
+// icon scale over 2 to 6, at least 6 %), so they are large here.
 void AddRings(BankBuilder& bank, int32_t count) {
+  constexpr int32_t kLargest = 72;
   for (int32_t k = 1; k <= count; ++k) {
-    const int32_t r = 2 + k;
-    Canvas c(2 * r + 3, 2 * r + 3, kKey);
-    GfxDrawEllipse(&c.view, r + 1, r + 1, r, r, kFoam + 7);
-    if (k < count / 2) ArtDisc(c, r + 1, r + 1, r / 2, r / 2, kFoam + 5);
-    bank.Add(c, r + 1, r + 1);
+    const double t = static_cast<double>(k - 1) / (count - 1);
+    const int32_t r = 12 + static_cast<int32_t>(std::lround((kLargest - 12) * std::sqrt(t)));
+    const int32_t width = std::max(3, static_cast<int32_t>(std::lround(10 * (1.0 - t))) + 2);
+    const int32_t shade = kDim + 7 - static_cast<int32_t>(std::lround(4 * t));
+    Canvas c(2 * kLargest + 3, 2 * kLargest + 3, kKey);
+    const int32_t m = kLargest + 1;
+    for (int32_t d = 0; d < width; ++d) GfxDrawEllipse(&c.view, m, m, r - d, r - d, shade);
+    if (t < 0.4) ArtDisc(c, m, m, static_cast<int32_t>(r * (0.4 - t) * 2), static_cast<int32_t>(r * (0.4 - t) * 2), kDim + 7);
+    bank.Add(c, m, m);
   }
 }
 
