@@ -207,8 +207,7 @@ int32_t RunMode(InputEvent* event) {
     case MAPMODE_PICK_OTHER_SHIP: {
       SetCursor(kCursorSelect);
       const bool other = gMapClickMode == MAPMODE_PICK_OTHER_SHIP;
-      int32_t ship = MapPickShip(event, gPlayerSide);
-      if (other && ship == gCurrentShip) ship = -1;
+      const int32_t ship = MapPickShipExcept(event, gPlayerSide, other ? gCurrentShip : -1);
       if (ship == -1) return -1;
       FollowRow(gPickListIndex[ship], other);
       if (press) {

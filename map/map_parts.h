@@ -31,5 +31,9 @@ void MapTurnOffset(float heading, int32_t lateral, int32_t longitudinal, int32_t
 void MapDrawBox(int32_t px, int32_t py, int32_t dx, int32_t dy, int32_t colour);
 // A circle of a world radius about a pixel.
 void MapDrawWorldCircle(int32_t px, int32_t py, int32_t radius, int32_t colour);
+// MapPickShip passing over one ship (-1 none): PICK_OTHER_SHIP's pick,
+// which finds a ship under the current one.
+struct InputEvent;
+int32_t MapPickShipExcept(const InputEvent* event, int32_t side, int32_t except);
 // ACTIVE or OPERATIONAL.
 bool MapShipInPlay(int16_t ship);

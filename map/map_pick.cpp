@@ -96,9 +96,11 @@ int32_t MapPickObject(const InputEvent* event) {
   return -1;
 }
 
-int32_t MapPickShip(const InputEvent* event, int32_t side) {
+int32_t MapPickShip(const InputEvent* event, int32_t side) { return MapPickShipExcept(event, side, -1); }
+
+int32_t MapPickShipExcept(const InputEvent* event, int32_t side, int32_t except) {
   for (int16_t ship = 0; ship < ShipCount(); ++ship) {
-    if (!MapShipInPlay(ship) || (gDifficulty > 0 && MapIsShipVisible(ship) == 0)) continue;
+    if (ship == except || !MapShipInPlay(ship) || (gDifficulty > 0 && MapIsShipVisible(ship) == 0)) continue;
     if (!ShipHit(ship, event)) continue;
     SetHover(MAPPICK_SHIP, TxtShipLabel(static_cast<int16_t>(side), ship));
     return ship;

@@ -82,6 +82,7 @@ class MapTest : public ::testing::Test {
     gMapSavedClickMode = -1;
     gMapHoverIndex = -1;
     gPlotCount = 1;
+    for (int16_t& row : gPickListIndex) row = -1;
     InpFlushEvents();
   }
   void TearDown() override {

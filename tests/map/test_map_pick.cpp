@@ -274,4 +274,22 @@ TEST_F(MapPickTest, TheHoverBoxIsRedrawnOnlyWhenTheObjectUnderThePointerChanges)
   EXPECT_GT(mapfix::gScreenUpdates, updates);
 }
 
+TEST_F(MapPickTest, PickingAnotherShipPassesOverTheCurrentOne) {
+  Tactical();
+  const int16_t current = AddShip(0, SHIPTYPE_DD, kX, kY);
+  const int16_t under = AddShip(0, SHIPTYPE_DD, kX + 20000, kY);
+  gCurrentShip = current;
+  gPickListIndex[under] = 4;
+  gMapPaneList.count = 6;
+  gMapPaneList.selected = gMapPaneList.top = 0;
+  gMapClickMode = MAPMODE_PICK_SHIP;
+  Handle(EventAt(kPress, kX, kY));
+  EXPECT_EQ(gMapPickIndex, current);
+  gMapClickMode = MAPMODE_PICK_OTHER_SHIP;
+  Handle(EventAt(kPress, kX, kY));
+  EXPECT_EQ(gMapPickIndex, under);
+  EXPECT_EQ(gMapPaneList.selected, 4);
+  EXPECT_EQ(gMapPaneList.top, 4) << "the list scrolls to the ship";
+}
+
 }  // namespace
