@@ -226,6 +226,9 @@ void MapDrawCross(int32_t x, int32_t y, int32_t colour);
 void MapDrawCrossFor(const MapViewState& view, int32_t x, int32_t y, int32_t colour);
 // The sunk-ship marker and, with SHIP NAMES, the ship's full label.
 void MapDrawShipIcon(int16_t ship);
+// A label in the GUI_1 font at (x, y) of the current view, in the ink
+// colour (UiSetInkColour).
+void MapDrawText(const char* text, int32_t x, int32_t y);
 // "H:" and "V:" with the view's width and height in nautical miles.
 void MapDrawLegend(int32_t scale);
 // The polyline of plotted points 0 .. count - 1 in colour 0.

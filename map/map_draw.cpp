@@ -2,6 +2,7 @@
 // (strategic or tactical), the plot overlay, and the legend or the
 // submarine patrol-area grid; and the small drawing pieces the layers share.
 #include <cstdio>
+#include <cstring>
 
 #include "core/world/geo.h"
 #include "core/session.h"
@@ -12,6 +13,7 @@
 #include "map/map.h"
 #include "map/map_parts.h"
 #include "platform/dlg.h"
+#include "platform/gui_style.h"
 #include "platform/mem.h"
 #include "platform/ui_draw.h"
 
@@ -40,10 +42,10 @@ void DrawLegendOrSubAreas() {
   for (int32_t a = 0; a < kSubAreaCount; ++a) {
     const int32_t x = 100 * (a % kSubAreaColumns), y = 100 * (a / kSubAreaColumns);
     std::snprintf(text, sizeof text, "%d", static_cast<int>(a + 1));
-    UiDrawText(text, 4 + x, 4 + y);
-    UiDrawText("SUBS:", 4 + x, 14 + y);
+    MapDrawText(text, 4 + x, 4 + y);
+    MapDrawText("SUBS:", 4 + x, 14 + y);
     std::snprintf(text, sizeof text, "%d", static_cast<int>(counts[a]));
-    UiDrawText(text, 54 + x, 14 + y);
+    MapDrawText(text, 54 + x, 14 + y);
   }
 }
 
@@ -59,14 +61,23 @@ void DrawPlotOverlay() {
 
 }  // namespace
 
+void MapDrawText(const char* text, int32_t x, int32_t y) {
+  if (gFont1 == nullptr) return;
+  // The GUI's colours, but the font's ink in the ink colour.
+  uint8_t table[256];
+  std::memcpy(table, gGuiRemap, sizeof table);
+  table[gGuiColours.normal[4] & 0xFF] = gShapeRemap[1];
+  GfxDrawString(gCurView, x, y, gFont1, text, table);
+}
+
 void MapDrawLegend(int32_t scale) {
   char text[12];
-  UiDrawText("H:", 4, 270);
-  UiDrawText("V:", 4, 285);
+  MapDrawText("H:", 4, 270);
+  MapDrawText("V:", 4, 285);
   std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int64_t>(scale) * 400 / 200000));
-  UiDrawText(text, 16, 270);
+  MapDrawText(text, 16, 270);
   std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int64_t>(scale) * 300 / 200000));
-  UiDrawText(text, 16, 285);
+  MapDrawText(text, 16, 285);
 }
 
 void MapDrawPlotLine(const MapViewState& view, const int32_t* xs, const int32_t* ys, int32_t count) {
@@ -142,7 +153,7 @@ void MapDrawShipIcon(int16_t ship) {
   const int32_t px = MapWorldToScreenX(gShips[ship].x), py = MapWorldToScreenY(gShips[ship].y);
   const int32_t scale = gMapIconSizeTable[gMapZoomLevel] * 65536 / 100;
   MapMarkerXform(gMapIcons, kMapIconSunk, px, py, 0, scale, nullptr);
-  if (MapFilterOn(MAPFILTER_SHIP_NAMES) != 0) UiDrawText(TxtShipLabel(ShipSide(ship), ship), px + 10, py);
+  if (MapFilterOn(MAPFILTER_SHIP_NAMES) != 0) MapDrawText(TxtShipLabel(ShipSide(ship), ship), px + 10, py);
 }
 
 void MapDraw(const MapTarget* target) {

@@ -48,7 +48,7 @@ void RadarCircles(int32_t px, int32_t py, int16_t ship) {
 bool ValidShip(int32_t ship) { return ship >= 0 && ship < gShipCount && ship < kMaxShips; }
 
 void DrawShipLabel(int16_t ship, int32_t px, int32_t py) {
-  if (MapFilterOn(MAPFILTER_SHIP_NAMES) != 0) UiDrawText(TxtShipLabel(gPlayerSide, ship), px + 10, py);
+  if (MapFilterOn(MAPFILTER_SHIP_NAMES) != 0) MapDrawText(TxtShipLabel(gPlayerSide, ship), px + 10, py);
 }
 
 // Independent ships at strategic zoom.
@@ -100,7 +100,7 @@ void DrawArrivalLabels(const TaskForce& tf) {
     x = p.x;
     y = p.y;
     MapArrivalText(distance, gShips[tf.flagship].speed, text, sizeof text);
-    UiDrawText(text, PixelX(p.x) - 10, PixelY(p.y) - 5);
+    MapDrawText(text, PixelX(p.x) - 10, PixelY(p.y) - 5);
   }
 }
 
@@ -192,7 +192,7 @@ void MapDrawBases() {
     const int32_t px = PixelX(base.x), py = PixelY(base.y);
     MapDrawFlagCentred(base.nation, px, py, nullptr);
     MapDrawCross(base.approachX, base.approachY, NationSide(base.nation) == 0 ? 9 : 12);
-    if (MapFilterOn(MAPFILTER_BASE_NAMES) != 0) UiDrawText(base.name, px > 300 ? px - 100 : px + 10, py);
+    if (MapFilterOn(MAPFILTER_BASE_NAMES) != 0) MapDrawText(base.name, px > 300 ? px - 100 : px + 10, py);
     if (base.landedTroops > 0) {
       UiDrawLine(px - 9, py - 6, px + 9, py + 6, 12);
       UiDrawLine(px + 9, py - 6, px - 9, py + 6, 12);
@@ -247,7 +247,7 @@ void MapDrawTaskForces() {
       if (!ValidShip(tf.flagship)) continue;
       const int32_t px = PixelX(gShips[tf.flagship].x), py = PixelY(gShips[tf.flagship].y);
       MapMarkerXform(gMapIcons, kMapIconTaskForce[side], px, py, 0, 65536, own ? nullptr : gMapGreyInk);
-      if (MapFilterOn(MAPFILTER_TF_NAMES) != 0) UiDrawText(tf.name, px + 10, py);
+      if (MapFilterOn(MAPFILTER_TF_NAMES) != 0) MapDrawText(tf.name, px + 10, py);
       if (!own || gCurrentUnit != t) continue;
       MapDrawBox(px, py, 8, 8, 15);
       RangeCircles(px, py);
@@ -267,7 +267,7 @@ void MapDrawContacts() {
     const int32_t px = PixelX(contact.x), py = PixelY(contact.y);
     MapMarkerXform(gMapIcons, kMapIconContact, px, py, 0, 65536, nullptr);
     std::snprintf(text, sizeof text, "%d", static_cast<int>(c));
-    UiDrawText(text, px - 3, py - 3);
+    MapDrawText(text, px - 3, py - 3);
   }
   for (int16_t ship = 0; ship < gShipCount && ship < kMaxShips; ++ship) {
     const Ship& s = gShips[ship];

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/world/smoke.h"
+#include "platform/font.h"
+#include "platform/gui_style.h"
 #include "sim/ship.h"
 #include "tests/map/map_fixture.h"
 
@@ -215,6 +217,25 @@ TEST_F(MapDrawTest, SelectionsOutsideTheirTablesAreNeverRead) {
     }
   }
   MapFilterPut(&gMapFilters, MAPFILTER_AUTOCENTER, 0);
+}
+
+TEST_F(MapDrawTest, LabelsAndTheLegendAreInTheInkColour) {
+  // A font whose every glyph is one pixel of the GUI font's ink.
+  std::vector<uint8_t> font(FONT_HEADER_BYTES + 5, 0);
+  const int32_t height = 1, glyph = FONT_HEADER_BYTES, width = 1;
+  std::memcpy(font.data() + 8, &height, 4);
+  for (int32_t c = 0; c < 256; ++c) std::memcpy(font.data() + 16 + 4 * c, &glyph, 4);
+  std::memcpy(font.data() + glyph, &width, 4);
+  font[glyph + 4] = static_cast<uint8_t>(gGuiColours.normal[4]);
+  const Font* saved = gFont1;
+  gFont1 = reinterpret_cast<const Font*>(font.data());
+  for (int32_t i = 0; i < 256; ++i) gGuiRemap[i] = static_cast<uint8_t>(i);
+  gGuiRemap[255] = 255;
+  View(8);
+  MapDraw(nullptr);
+  EXPECT_EQ(Pixel(4, 270), kWhite) << "the legend's H";
+  EXPECT_EQ(Pixel(16, 285), kWhite) << "the height in miles";
+  gFont1 = saved;
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ void RunUntilEnter() {
   // stand in for them here.
   std::memcpy(gSkyPalette, gBridgePalette, sizeof gSkyPalette);
   std::memcpy(gPalette, gBridgePalette, sizeof gPalette);
+  // The labels on, so that the pictures show them too.
+  for (int32_t slot : {MAPFILTER_TF_NAMES, MAPFILTER_BASE_NAMES}) MapFilterPut(&gMapFilters, slot, 1);
   InpSetCursor(CURSOR_ARROW, 255);
   DlgAreaClear();
   GfxFillView(&gScreenView, kBackdrop);
