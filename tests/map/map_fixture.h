@@ -60,6 +60,8 @@ class MapTest : public ::testing::Test {
       return 0;
     };
     gScreenUpdates = gColoursSet = 0;
+    // The mouse and cursor on this screen, not on one an earlier test made.
+    InpMouseInit();
     icons_ = ReadFile(std::string(CORVANE_GAME_DIR) + "/DATA/MAPICON.SHP");
     flags_ = ReadFile(std::string(CORVANE_GAME_DIR) + "/DATA/FLAGS.SHP");
     ASSERT_FALSE(icons_.empty());
