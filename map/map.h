@@ -12,10 +12,12 @@
 // the same tables and rules): the routines that take a MapViewState, a
 // MapLandCacheKeys or a MapFilterSet work on the one given, and the game's
 // own routines below are those same routines on gMapView, gMapLandKeys and
-// gMapFilters. The editor draws its layers after MapDrawBackgroundFor into
-// its own clip view, calls MapDrawLegend, MapDrawCross and MapDrawPlotLine,
-// runs MapRunFiltersDialog on its own flags and uses the plot pane texts of
-// map_plot with its own count (MapPlot*TextFor).
+// gMapFilters. The editor keeps its view with MapSetZoom, MapScrollBy and
+// MapClampViewX/Y, tests land with MapIsLandAtPixelFor, draws its layers
+// after MapDrawBackgroundFor into its own clip view (the current view) with
+// MapDrawText, MapDrawLegend, MapDrawCrossFor and MapDrawPlotLine, runs
+// MapRunFiltersDialog on its own flags and takes the plot panes' prompts
+// for its own count (MapPlot*TextFor).
 #pragma once
 
 #include <cstdint>
