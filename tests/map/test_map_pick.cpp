@@ -292,4 +292,18 @@ TEST_F(MapPickTest, PickingAnotherShipPassesOverTheCurrentOne) {
   EXPECT_EQ(gMapPaneList.top, 4) << "the list scrolls to the ship";
 }
 
+TEST_F(MapPickTest, AnUnreportedEnemyShipSeenAtDifficultyZeroOpensNothing) {
+  gDifficulty = 0;
+  Tactical();
+  const int16_t enemy = AddShip(1, SHIPTYPE_CA, kX, kY);
+  gCurrentShip = -1;
+  gCurrentUnit = -1;
+  // A report would run modally and wait here for its CONTINUE.
+  Handle(EventAt(kPress, kX, kY));
+  EXPECT_EQ(gMapPickIndex, enemy);
+  EXPECT_EQ(gCurrentShip, -1) << "an enemy ship never becomes the current ship";
+  EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);
+  EXPECT_EQ(gStationCurrent, STATION_SHIP_BRIDGE);
+}
+
 }  // namespace
