@@ -8,6 +8,7 @@
 #include "core/snd.h"
 #include "core/world/db.h"
 #include "core/world/rand.h"
+#include "platform/dlg.h"
 #include "platform/gfx.h"
 #include "platform/gui.h"
 #include "platform/host/host.h"
@@ -128,6 +129,9 @@ void GameStartup() {
   if (UiLoadGuiResources() == 0) GameFatalExit(FATAL_GUI);
   DbLoadAll();
   SndInitAudio();
+  // The dialogs' own effects (OK, CANCEL, the map's buttons) go through the
+  // game's effect player too.
+  DlgSetSoundRoutine(SndPlayEffect);
   gVolume = 127;
   if (!QimLoadBank(kEffectBank)) {
     GameShowStartupText("Couldn't find bank");
