@@ -11,7 +11,9 @@
 #include "core/world/shipinit.h"
 #include "core/world/world.h"
 #include "platform/file.h"
+#include "sim/game.h"
 #include "sim/nav.h"
+#include "sim/ship.h"
 
 int32_t ScenRefuse(ScenFault fault) {
   ShipFreeAllArrays();
@@ -69,6 +71,10 @@ bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16
   s.orderX = s.stationX = e.stationX;
   s.orderY = s.stationY = e.stationY;
   std::memcpy(s.name, e.name, sizeof s.name);
+  // No plotted course of an earlier battle, and the ship starts under the
+  // computer's hand on every switch until the player takes it over.
+  for (PlotPoint& p : gShipPlots[slot]) p = {-1, -1};
+  for (uint8_t& flag : gShipAutoFlags[slot]) flag = 1;
 
   for (int32_t k = 0; k < kAircraftSlotsPerUnit; ++k) {
     AircraftSlot slotAir = s.aircraft[k];
