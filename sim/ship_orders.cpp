@@ -16,6 +16,7 @@
 #include "sim/ai.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
+#include "sim/tf.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
   const int16_t g = tf.guide;
   if (!ValidShip(g) || !ValidShip(tf.flagship)) return;
   if (i == g) {
-    s.orderedSpeed = tf.orderedSpeed;
+    // The speed of an engagement the task force steers its guide to holds.
+    if (!(tf.order == ORDER_TACTICAL && gTfEngaged[ShipSide(i)][s.taskForce] != 0)) s.orderedSpeed = tf.orderedSpeed;
     return;
   }
   const Ship& guide = gShips[g];
@@ -157,6 +159,29 @@ void Patrol(int16_t i, int32_t points) {
   ShipSteerAt(i, p[0].x, p[0].y);
 }
 
+// The last of the ship's plotted points is (x, y).
+bool PlotLeadsTo(int16_t i, int32_t x, int32_t y) {
+  const PlotPoint* p = gShipPlots[i];
+  int32_t last = -1;
+  while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
+  return last >= 0 && p[last].x == x && p[last].y == y;
+}
+
+// Steers at the first plotted point, moving on to the next one once it is
+// reached; true when the last point is reached.
+bool SteerAlongPlot(int16_t i) {
+  Ship& s = gShips[i];
+  PlotPoint* p = gShipPlots[i];
+  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
+  ShipSteerAt(i, p[0].x, p[0].y);
+  if (DistTo(s, p[0].x, p[0].y) >= a) return false;
+  if (!PointSet(p[1])) return true;
+  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
+  p[kShipPlotPoints - 1] = {-1, -1};
+  ShipSteerAt(i, p[0].x, p[0].y);
+  return false;
+}
+
 void Intercept(int16_t i) {
   Ship& s = gShips[i];
   const int16_t t = s.orderTarget;
@@ -179,10 +204,16 @@ void Intercept(int16_t i) {
     s.orderY = gShips[t].y;
   }
   if (GeoSeaLineClear(s.x, s.y, s.orderX, s.orderY) == 0) {
-    if (NavFindPath(-1, side, i, s.orderX, s.orderY) == -1 && ShipSendHome(i)) {
-      s.order = ORDER_RETURN_TO_BASE;
-      NavFindPath(-1, side, i, gShipPlots[i][0].x, gShipPlots[i][0].y);
+    // Land between: the ship sails the route round it, planned again only
+    // when the point it leads to has moved.
+    if (!PlotLeadsTo(i, s.orderX, s.orderY) && NavFindPath(-1, side, i, s.orderX, s.orderY) == -1) {
+      if (ShipSendHome(i)) {
+        s.order = ORDER_RETURN_TO_BASE;
+        NavFindPath(-1, side, i, gShipPlots[i][0].x, gShipPlots[i][0].y);
+      }
+      return;
     }
+    SteerAlongPlot(i);
     return;
   }
   ShipSteerAt(i, s.orderX, s.orderY);
@@ -335,23 +366,13 @@ void ShipKeepStation(int16_t i, int32_t d) {
 
 void ShipFollowPlot(int16_t i) {
   Ship& s = gShips[i];
-  PlotPoint* p = gShipPlots[i];
-  if (!PointSet(p[0])) return;
-  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
-  ShipSteerAt(i, p[0].x, p[0].y);
-  if (DistTo(s, p[0].x, p[0].y) >= a) return;
-  if (!PointSet(p[1])) {
-    if (s.order == ORDER_RETURN_TO_BASE) {
-      s.status = SHIPSTATUS_DOCKED;
-      MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
-    } else if (gShipAutoFlags[i][kShipAutoNavigation] == 0) {
-      s.orderedSpeed = 0;
-      s.order = ORDER_NONE;
-      MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
-    }
-    return;
+  if (!PointSet(gShipPlots[i][0]) || !SteerAlongPlot(i)) return;
+  if (s.order == ORDER_RETURN_TO_BASE) {
+    s.status = SHIPSTATUS_DOCKED;
+    MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
+  } else if (gShipAutoFlags[i][kShipAutoNavigation] == 0) {
+    s.orderedSpeed = 0;
+    s.order = ORDER_NONE;
+    MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
   }
-  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
-  p[kShipPlotPoints - 1] = {-1, -1};
-  ShipSteerAt(i, p[0].x, p[0].y);
 }

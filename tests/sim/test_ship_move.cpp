@@ -261,6 +261,7 @@ TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
     SetSpeed(a, 10);
     SetSpeed(b, 12);
     b.heading = c.headingJ;
+    ShipCollideBeginPass();
     ShipCollide(0, 0);
     const int32_t ka = c.percent < 0 ? 0 : 10 * c.percent / 100;
     const int32_t kb = c.percent < 0 ? 0 : 12 * c.percent / 100;
@@ -276,13 +277,16 @@ TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
   Ship& a = MakeShip(0);
   Ship& b = MakeShip(1, kCentreX + 20000, kCentreY);
   SetSpeed(a, 10);
+  ShipCollideBeginPass();
   ShipCollide(0, 0);
   EXPECT_EQ(+a.speed, 10);
   EXPECT_EQ(+b.heading, 0.0f);
   EXPECT_TRUE(Posted().empty());
 }
 
-TEST_F(ShipMoveTest, CollisionsNeedTheSwitch) {
+// Two ships meeting bow to bow collide once in a pass: the second ship's
+// own test does not meet the first again.
+TEST_F(ShipMoveTest, CollisionsNeedTheSwitchAndComeOncePerPass) {
   MakeShip(1);
   SetSpeed(gShips[0], 10);
   SetSpeed(gShips[1], 10);
@@ -291,8 +295,9 @@ TEST_F(ShipMoveTest, CollisionsNeedTheSwitch) {
   EXPECT_TRUE(Posted().empty());
   gGameOptions.collision = 1;
   Pass();
-  ASSERT_FALSE(Posted().empty());
-  EXPECT_EQ(Posted()[0], MSG_COLLIDED);
+  EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_COLLIDED});
+  EXPECT_EQ(+gShips[0].speed, 7);
+  EXPECT_EQ(+gShips[1].speed, 7);
 }
 
 TEST_F(ShipMoveTest, ThePlayersShipIsHeldAtTheEdge) {
