@@ -12,7 +12,6 @@
 #include "core/world/shipinit.h"
 #include "core/world/world.h"
 #include "platform/file.h"
-#include "sim/game.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
 #include "sim/tf.h"

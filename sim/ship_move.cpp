@@ -135,8 +135,9 @@ void LeaveArea(int16_t i, int16_t side, int32_t c) {
   }
 }
 
-// A ship on land stops facing the other way, and leaves under its own
-// orders: it is not grounded again while it steers off that land.
+// A ship on land stops facing the other way, on that course, and leaves
+// under its own orders: it is not grounded again while it steers off that
+// land (the order step keeps it on the course meanwhile).
 void Grounding(int16_t i, int16_t side) {
   Ship& s = gShips[i];
   if (!OnLand(s.x, s.y)) {
@@ -151,6 +152,7 @@ void Grounding(int16_t i, int16_t side) {
   s.speedAccum = 0;
   s.order = ORDER_AVOID_OBSTACLE;
   s.heading = GeoAngleAdd(s.heading, 180.0f);
+  s.orderedHeading = s.heading;
 }
 
 void Checks(int16_t i, int16_t side, bool strategic) {

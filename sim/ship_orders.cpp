@@ -1,5 +1,6 @@
 // The order step of a ship: turns its order into an ordered heading and
 // speed, and sets the rudder order that the next movement pass turns by.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int32_t kMinTorpedoDistance = 600000;
+constexpr int32_t kLeaveLandKnots = 5;
 
 bool ValidShip(int16_t i) { return i >= 0 && i < kMaxShips; }
 
@@ -46,6 +48,18 @@ void DropTrackPoint(int16_t i) {
   t[2].state = kTrackPointFree;
 }
 
+// Steering at a point of the formation (a station, a turning point of the
+// guide); where land lies between, the ship closes on the guide instead,
+// whose way is open sea, until the way to the point is clear.
+void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y) {
+  const Ship& s = gShips[i];
+  if (GeoSeaLineClear(s.x, s.y, x, y) == 0 && GeoSeaLineClear(s.x, s.y, guide.x, guide.y) != 0) {
+    ShipSteerAt(i, guide.x, guide.y);
+    return;
+  }
+  ShipSteerAt(i, x, y);
+}
+
 // Steering at a station kept on the guide of the ship's task force.
 void KeepFormation(int16_t i, const TaskForce& tf) {
   Ship& s = gShips[i];
@@ -67,7 +81,7 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
   if (tf.formation == FORMATION_LINE_AHEAD) {
     if (TrackSet(i) && DistTo(s, t[0].x, t[0].y) < r) DropTrackPoint(i);
     if (TrackSet(i)) {
-      ShipSteerAt(i, t[0].x, t[0].y);
+      SteerInFormation(i, guide, t[0].x, t[0].y);
       return;
     }
   } else if (TrackSet(i)) {
@@ -79,11 +93,11 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
     }
     if (DistTo(s, t[0].x + dx, t[0].y + dy) < r) DropTrackPoint(i);
     if (TrackSet(i)) {
-      ShipSteerAt(i, t[0].x + dx, t[0].y + dy);
+      SteerInFormation(i, guide, t[0].x + dx, t[0].y + dy);
       return;
     }
   }
-  ShipSteerAt(i, guide.x + dx, guide.y + dy);
+  SteerInFormation(i, guide, guide.x + dx, guide.y + dy);
 }
 
 void FollowTarget(int16_t i) {
@@ -307,7 +321,12 @@ void ShipExecuteOrders(int16_t i) {
       Intercept(i);
       break;
     case ORDER_AVOID_OBSTACLE:
-      if (s.heading == s.orderedHeading) s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
+      if (gShipLeavingLand[i] != 0) {
+        // Off the land it struck, slowly, on the course it turned to.
+        s.orderedSpeed = std::min<int32_t>(kLeaveLandKnots, s.maxSpeed);
+      } else if (s.heading == s.orderedHeading) {
+        s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
+      }
       break;
     default:
       break;
@@ -366,7 +385,16 @@ void ShipKeepStation(int16_t i, int32_t d) {
 
 void ShipFollowPlot(int16_t i) {
   Ship& s = gShips[i];
-  if (!PointSet(gShipPlots[i][0]) || !SteerAlongPlot(i)) return;
+  PlotPoint* p = gShipPlots[i];
+  if (!PointSet(p[0])) return;
+  // Off the course's leg with land before the next point: the course to the
+  // same end is planned again from here, once in ten game seconds.
+  if (gPassPhase == 0 && gClock.second % 10 == 0 && GeoSeaLineClear(s.x, s.y, p[0].x, p[0].y) == 0) {
+    int32_t last = 0;
+    while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
+    NavFindPath(-1, ShipSide(i), i, p[last].x, p[last].y);
+  }
+  if (!SteerAlongPlot(i)) return;
   if (s.order == ORDER_RETURN_TO_BASE) {
     s.status = SHIPSTATUS_DOCKED;
     MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);

@@ -5,6 +5,7 @@
 #include "core/msg.h"
 #include "core/notice.h"
 #include "core/session.h"
+#include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/rand.h"
@@ -27,9 +28,11 @@ namespace {
 
 constexpr int32_t kAtBase = 100000;
 
+// A guide that steers off land it ran onto keeps that course meanwhile.
 void SteerGuide(int16_t side, int16_t tf, int32_t x, int32_t y) {
   const TaskForce& t = gTaskForces[side][tf];
   Ship& g = gShips[t.guide];
+  if (gShipLeavingLand[t.guide] != 0) return;
   g.orderedHeading = GeoBearing(int32_t(int64_t(x) - g.x), int32_t(int64_t(y) - g.y));
   TfSetSpeed(side, tf, t.guide);
 }
@@ -229,8 +232,19 @@ void EndOfRoute(int16_t side, int16_t tf) {
 }  // namespace
 
 void TfFollowRoute(int16_t side, int16_t tf) {
+  TaskForce& t = gTaskForces[side][tf];
   // A route without points is at its end already.
-  if (RouteSet(gTaskForces[side][tf].route[0]) && !SteerAlongRoute(side, tf)) return;
+  if (!RouteSet(t.route[0])) return EndOfRoute(side, tf);
+  // A guide that has come off the route's leg, by its turns or by land it
+  // ran onto, may find land before its next point: the route to the same end
+  // is planned again from where it is, once in ten game seconds.
+  const Ship& g = gShips[t.guide];
+  if (gClock.second % 10 == 0 && GeoSeaLineClear(g.x, g.y, t.route[0].x, t.route[0].y) == 0) {
+    int32_t last = 0;
+    while (last + 1 < kTfRoutePoints && RouteSet(t.route[last + 1])) ++last;
+    NavFindPath(tf, side, t.guide, t.route[last].x, t.route[last].y);
+  }
+  if (!SteerAlongRoute(side, tf)) return;
   EndOfRoute(side, tf);
 }
 
