@@ -216,7 +216,7 @@ int32_t GeoPlanRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t ta
   legs.insert(legs.end(), turns.rbegin(), turns.rend());
   legs.push_back(s.target);
   MergeLegs(legs);
-  if (legs.size() - 1 > size_t(kTfRoutePoints)) return -1;
+  if (legs.size() - 1 > size_t(kTfRoutePoints)) return kGeoRouteTooLong;
   for (size_t k = 0; k + 1 < legs.size(); ++k) {
     if (!Clear(legs[k], legs[k + 1])) return -1;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/scen_load.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/cust.h"
 #include "core/world/db.h"
