@@ -46,7 +46,8 @@ bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16
   s.x = e.x;
   s.y = e.y;
   // A speed the movement's step arithmetic can hold.
-  const int32_t speed = std::clamp<int32_t>(e.speed, 0, kShipSpeedMax);
+  const int32_t given = e.speed;
+  const int32_t speed = std::clamp<int32_t>(given, 0, kShipSpeedMax);
   s.orderedSpeed = s.speed = speed;
   s.speedAccum = speed * 1000;
   s.heading = s.orderedHeading = e.heading;
@@ -78,12 +79,14 @@ bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16
   s.order = static_cast<int8_t>(e.order);
   // The file counts the guide within the ship's side.
   s.orderTarget = static_cast<int16_t>(e.guide == -1 ? -1 : sideFirst + e.guide);
-  s.orderX = e.stationX;
-  s.orderY = e.stationY;
+  const int32_t pointX = e.stationX;
+  const int32_t pointY = e.stationY;
+  s.orderX = pointX;
+  s.orderY = pointY;
   // Stations within the world, so that the sum of three offsets placed
   // about a guide stays a position.
-  s.stationX = std::clamp<int32_t>(e.stationX, -kStationOffsetMax, kStationOffsetMax);
-  s.stationY = std::clamp<int32_t>(e.stationY, -kStationOffsetMax, kStationOffsetMax);
+  s.stationX = std::clamp<int32_t>(pointX, -kStationOffsetMax, kStationOffsetMax);
+  s.stationY = std::clamp<int32_t>(pointY, -kStationOffsetMax, kStationOffsetMax);
   std::memcpy(s.name, e.name, sizeof s.name);
   // No plotted course of an earlier battle, and the ship starts under the
   // computer's hand on every switch until the player takes it over.

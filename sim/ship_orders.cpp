@@ -323,7 +323,8 @@ void ShipExecuteOrders(int16_t i) {
     case ORDER_AVOID_OBSTACLE:
       if (gShipLeavingLand[i] != 0) {
         // Off the land it struck, slowly, on the course it turned to.
-        s.orderedSpeed = std::min<int32_t>(kLeaveLandKnots, s.maxSpeed);
+        const int32_t most = s.maxSpeed;
+        s.orderedSpeed = std::min(kLeaveLandKnots, most);
       } else if (s.heading == s.orderedHeading) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
       }

@@ -239,7 +239,7 @@ TEST_F(ShipMoveTest, AGroundedShipLeavesTheLandItStruck) {
   EXPECT_LT(seconds, 600) << "still aground";
   EXPECT_EQ(+s.order, ORDER_NONE);
   EXPECT_EQ(+s.heading, 180.0f);
-  EXPECT_GT(s.y, LandWorld(1202));
+  EXPECT_GT(+s.y, LandWorld(1202));
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
 }
 

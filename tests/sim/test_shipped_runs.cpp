@@ -136,7 +136,8 @@ struct StationTrack {
 // the last turning point. Then a minute more.
 int32_t SettleTime(const TaskForce& tf, int16_t side, int16_t t, int16_t k, int32_t d) {
   const int32_t guideSpeed = gShips[tf.guide].orderedSpeed;
-  const int32_t closing = std::max(1, std::min<int32_t>(guideSpeed + 2, gShips[k].maxSpeed) - guideSpeed);
+  const int32_t most = gShips[k].maxSpeed;
+  const int32_t closing = std::max(1, std::min(guideSpeed + 2, most) - guideSpeed);
   int32_t settle = d / (ShipStepUnits(closing) * 3);
   if (tf.formation == FORMATION_LINE_AHEAD) {
     const int32_t step = std::max<int32_t>(ShipStepUnits(gShips[tf.guide].speed), 1);

@@ -159,10 +159,10 @@ TEST_F(TheatreRouteTest, ARouteLeadsRoundThePeninsula) {
     int32_t southmost = 0;
     for (int32_t k = 0; k < kShipPlotPoints; ++k) {
       route[k] = {gShipPlots[0][k].x, gShipPlots[0][k].y};
-      southmost = std::max(southmost, route[k].y);
+      southmost = std::max(southmost, int32_t{route[k].y});
     }
     ExpectSeaRoute(from, to, route);
-    EXPECT_GT(southmost, std::max(from.y, to.y) + 40 * kLandCellSize);
+    EXPECT_GT(southmost, std::max(int32_t{from.y}, int32_t{to.y}) + 40 * kLandCellSize);
   }
 }
 
