@@ -1,5 +1,6 @@
 #include "core/scen_build.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "core/world/world.h"
 #include "platform/file.h"
 #include "sim/nav.h"
+#include "sim/ship.h"
+#include "sim/tf.h"
 
 int32_t ScenRefuse(ScenFault fault) {
   ShipFreeAllArrays();
@@ -29,14 +32,24 @@ int16_t ScenFirstActiveBase(int32_t side) {
   return -1;
 }
 
+namespace {
+
+// Station offsets of half the world's width at most.
+constexpr int32_t kStationOffsetMax = 160000000;
+
+}  // namespace
+
 bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16_t homeBase) {
   ShipClearArrays(slot);
   if (!ShipInitFromClass(slot, e.shipClass)) return false;
   Ship s = gShips[slot];
   s.x = e.x;
   s.y = e.y;
-  s.orderedSpeed = s.speed = e.speed;
-  s.speedAccum = e.speed * 1000;
+  // A speed the movement's step arithmetic can hold.
+  const int32_t given = e.speed;
+  const int32_t speed = std::clamp<int32_t>(given, 0, kShipSpeedMax);
+  s.orderedSpeed = s.speed = speed;
+  s.speedAccum = speed * 1000;
   s.heading = s.orderedHeading = e.heading;
   s.status = SHIPSTATUS_OPERATIONAL;
   s.fuel = e.fuel != -1 ? static_cast<float>(e.fuel) : 0.8f * s.fuelCapacity;
@@ -66,9 +79,21 @@ bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16
   s.order = static_cast<int8_t>(e.order);
   // The file counts the guide within the ship's side.
   s.orderTarget = static_cast<int16_t>(e.guide == -1 ? -1 : sideFirst + e.guide);
-  s.orderX = s.stationX = e.stationX;
-  s.orderY = s.stationY = e.stationY;
+  const int32_t pointX = e.stationX;
+  const int32_t pointY = e.stationY;
+  s.orderX = pointX;
+  s.orderY = pointY;
+  // Stations within the world, so that the sum of three offsets placed
+  // about a guide stays a position.
+  s.stationX = std::clamp<int32_t>(pointX, -kStationOffsetMax, kStationOffsetMax);
+  s.stationY = std::clamp<int32_t>(pointY, -kStationOffsetMax, kStationOffsetMax);
   std::memcpy(s.name, e.name, sizeof s.name);
+  // No plotted course of an earlier battle, and the ship starts under the
+  // computer's hand on every switch until the player takes it over.
+  for (PlotPoint& p : gShipPlots[slot]) p = {-1, -1};
+  for (uint8_t& flag : gShipAutoFlags[slot]) flag = 1;
+  gShipStepRemainder[slot][0] = gShipStepRemainder[slot][1] = 0.0f;
+  gShipLeavingLand[slot] = 0;
 
   for (int32_t k = 0; k < kAircraftSlotsPerUnit; ++k) {
     AircraftSlot slotAir = s.aircraft[k];
@@ -107,6 +132,7 @@ void ScenSetPlayerView() {
 
 void ScenReplanRoutes(int32_t side) {
   for (int16_t t = 0; t < kTaskForcesPerSide; ++t) {
+    gTfEngaged[side][t] = 0;
     const TaskForce& tf = gTaskForces[side][t];
     const int16_t flagship = tf.flagship;
     if (flagship < 0 || flagship >= gShipCount || tf.order != ORDER_FOLLOW_PLOT) continue;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -16,10 +17,17 @@
 
 namespace {
 
+constexpr int32_t kBaseVictoryPointsMax = 10000000;
+
 void TakeTables(const ScenarioTail& t) {
   std::memcpy(gTaskForces, t.taskForces, sizeof gTaskForces);
   gBaseCount = t.baseCount;
   std::memcpy(gBases, t.bases, sizeof gBases);
+  // Victory points that the review's sums of all bases can hold.
+  for (Base& b : gBases) {
+    const int32_t points = b.victoryPoints;
+    b.victoryPoints = std::clamp<int32_t>(points, -kBaseVictoryPointsMax, kBaseVictoryPointsMax);
+  }
   std::memcpy(gOpAreas, t.opAreas, sizeof gOpAreas);
   std::memcpy(gBasePatrolPoints, t.patrolPoints, sizeof gBasePatrolPoints);
   std::memcpy(gScenarioSpare, t.spare, sizeof gScenarioSpare);

@@ -1,17 +1,9 @@
-// Route planning around land on the theatre's coarse path grid.
+// Route planning around land for a ship or a task force.
 #pragma once
 
 #include <cstdint>
 
-inline constexpr int32_t kNavCellUnits = 1600000;  // world units per path-grid cell
-inline constexpr int32_t kNavMaxRings = 200;
-
-// Column and row steps of the eight directions, 0 north, clockwise.
-extern const int8_t gPathDx[8];
-extern const int8_t gPathDy[8];
-// For each octant, the order in which the back-trace tries the directions.
-extern const int8_t gPathOrder[8][8];
-extern const int8_t gPathReverse[8];
+#include "core/world/geo_route.h"
 
 // Plans a sea route for the ship (the task force's guide) to the target and
 // writes it into the task force's route points (tf 0..9) or, with tf -1, into

@@ -41,6 +41,13 @@ static_assert(sizeof(gTrackHistory) == 5400);
 extern PlotPoint gShipPlots[kMaxShips][kShipPlotPoints];
 static_assert(sizeof(gShipPlots) == 16000);
 
+// Per ship, what the single-precision position dropped of its moves (x, y),
+// carried into the next move so that no speed is lost to the float grid.
+extern float gShipStepRemainder[kMaxShips][2];
+// Per ship, 1 while a grounded ship steers off the land it struck: it is not
+// grounded again before it is off that land.
+extern uint8_t gShipLeavingLand[kMaxShips];
+
 // The playing area: ships are held or turned home beyond these bounds.
 inline constexpr int32_t kAreaMinX = 602000000;
 inline constexpr int32_t kAreaMaxX = 918000000;
@@ -50,6 +57,8 @@ inline constexpr int32_t kAreaMaxY = 838000000;
 // World units a ship covers in one movement pass at `knots` (three passes a
 // game second).
 constexpr int32_t ShipStepUnits(int32_t knots) { return knots * 200000 / 10800; }
+// The fastest speed the step holds.
+inline constexpr int32_t kShipSpeedMax = INT32_MAX / 200000;
 
 // One movement pass over ships 0 .. gShipCount - 1.
 void ShipMoveAll();
@@ -57,8 +66,11 @@ void ShipMoveAll();
 void ShipPushTrackHistory(int16_t guide);
 
 // Collision test of the moving ACTIVE ship against the ACTIVE ships of the
-// other side; at most one collision a ship a pass.
+// other side; at most one collision a ship a pass, and a pair of ships
+// collides at most once in a movement pass.
 void ShipCollide(int16_t ship, int16_t side);
+// Starts a movement pass for the collision test: no pair has collided yet.
+void ShipCollideBeginPass();
 // Clears the ship's plotted points and makes the first the approach point of
 // its home base; false (nothing changed) when the home base is no base.
 bool ShipSendHome(int16_t ship);

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "core/msg.h"
 #include "core/world/geo.h"
@@ -9,6 +11,17 @@
 #include "sim/ship.h"
 
 namespace {
+
+// The pairs that collided in this movement pass, the moving ship first: the
+// other ship's own test in the same pass does not meet them again.
+std::vector<std::pair<int16_t, int16_t>> gCollidedPairs;
+
+bool CollidedThisPass(int16_t a, int16_t b) {
+  for (const auto& p : gCollidedPairs) {
+    if ((p.first == a && p.second == b) || (p.first == b && p.second == a)) return true;
+  }
+  return false;
+}
 
 // Ship j's axis, turned by the relative heading, against ship i taken as a
 // north-south segment through its position.
@@ -35,6 +48,8 @@ void SlowTo(Ship& s, int32_t percent) {
 
 }  // namespace
 
+void ShipCollideBeginPass() { gCollidedPairs.clear(); }
+
 void ShipCollide(int16_t i, int16_t side) {
   const int16_t other = side == 0 ? 1 : 0;
   const int16_t first = gSideShipRange[other * 2];
@@ -43,7 +58,7 @@ void ShipCollide(int16_t i, int16_t side) {
   Ship& si = gShips[i];
   for (int16_t j = first; j <= last && j < kMaxShips; ++j) {
     Ship& sj = gShips[j];
-    if (sj.status != SHIPSTATUS_ACTIVE) continue;
+    if (sj.status != SHIPSTATUS_ACTIVE || CollidedThisPass(i, j)) continue;
     const int32_t d = GeoDistApprox(sj.x - si.x, sj.y - si.y);
     if (d >= (si.length + sj.length) / 2 * 100 / 3) continue;
     const int32_t li = si.length * 100 / 3;
@@ -54,6 +69,7 @@ void ShipCollide(int16_t i, int16_t side) {
     const int32_t bj = lj / 10 / 2;
     if (!(d <= bi || d <= bj || AxesCross(si, sj, hi, hj))) continue;
 
+    gCollidedPairs.emplace_back(i, j);
     MsgPost(MSG_COLLIDED, i, j, -1);
     const float a = std::fabs(GeoAngleDiff(si.heading, sj.heading));
     if (a < 15.0f || a > 165.0f) {

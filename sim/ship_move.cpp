@@ -21,6 +21,8 @@
 
 TrackPoint gTrackHistory[kMaxShips][kTrackPointsPerShip];
 PlotPoint gShipPlots[kMaxShips][kShipPlotPoints];
+float gShipStepRemainder[kMaxShips][2];
+uint8_t gShipLeavingLand[kMaxShips];
 
 namespace {
 
@@ -28,12 +30,22 @@ constexpr int32_t kLookAhead = 900000;
 constexpr int32_t kGuideLookAhead = 1100000;
 constexpr int32_t kAgroundDangerAhead = 200000;
 
-// One step of length c along heading h, in single precision as the game
-// keeps positions: a moved coordinate is always a multiple of 64.
+// One coordinate moved by d in single precision as the game keeps positions
+// (a moved coordinate is always a multiple of 64), with what the last moves
+// left over added in, and what this one leaves over kept.
+int32_t MoveCoordinate(int32_t v, float d, float& remainder) {
+  const float wanted = d + remainder;
+  const int32_t moved = static_cast<int32_t>(static_cast<float>(static_cast<float>(v) + wanted));
+  remainder = static_cast<float>(static_cast<double>(v) + wanted - moved);
+  return moved;
+}
+
+// One step of length c along heading h.
 void StepAlong(int16_t i, float h, int32_t c) {
   Ship& s = gShips[i];
-  s.x = static_cast<int32_t>(static_cast<float>(static_cast<float>(s.x) + GeoSinDeg(h) * static_cast<float>(c)));
-  s.y = static_cast<int32_t>(static_cast<float>(static_cast<float>(s.y) + GeoCosDeg(h) * static_cast<float>(c)));
+  float* remainder = gShipStepRemainder[i];
+  s.x = MoveCoordinate(s.x, GeoSinDeg(h) * static_cast<float>(c), remainder[0]);
+  s.y = MoveCoordinate(s.y, GeoCosDeg(h) * static_cast<float>(c), remainder[1]);
 }
 
 bool OnLand(int32_t x, int32_t y) {
@@ -123,6 +135,26 @@ void LeaveArea(int16_t i, int16_t side, int32_t c) {
   }
 }
 
+// A ship on land stops facing the other way, on that course, and leaves
+// under its own orders: it is not grounded again while it steers off that
+// land (the order step keeps it on the course meanwhile).
+void Grounding(int16_t i, int16_t side) {
+  Ship& s = gShips[i];
+  if (!OnLand(s.x, s.y)) {
+    gShipLeavingLand[i] = 0;
+    return;
+  }
+  if (gShipLeavingLand[i] != 0) return;
+  gShipLeavingLand[i] = 1;
+  if (side == gPlayerSide) MsgPost(MSG_RAN_AGROUND, i, -1, -1);
+  s.speed = 0;
+  s.orderedSpeed = 0;
+  s.speedAccum = 0;
+  s.order = ORDER_AVOID_OBSTACLE;
+  s.heading = GeoAngleAdd(s.heading, 180.0f);
+  s.orderedHeading = s.heading;
+}
+
 void Checks(int16_t i, int16_t side, bool strategic) {
   Ship& s = gShips[i];
   const int16_t tfIndex = s.taskForce;
@@ -135,14 +167,7 @@ void Checks(int16_t i, int16_t side, bool strategic) {
         s.order = ORDER_AVOID_OBSTACLE;
         s.orderedHeading = GeoAngleSub(s.orderedHeading, 180.0f);
       }
-      if (gGameOptions.aground != 0 && OnLand(s.x, s.y)) {
-        if (side == gPlayerSide) MsgPost(MSG_RAN_AGROUND, i, -1, -1);
-        s.speed = 0;
-        s.orderedSpeed = 0;
-        s.speedAccum = 0;
-        s.order = ORDER_AVOID_OBSTACLE;
-        s.heading = GeoAngleAdd(s.heading, 180.0f);
-      }
+      if (gGameOptions.aground != 0) Grounding(i, side);
     }
     if (gGameOptions.collision != 0) ShipCollide(i, side);
     return;
@@ -233,6 +258,7 @@ void MoveShip(int16_t i) {
 
 void ShipMoveAll() {
   const int32_t count = gShipCount < kMaxShips ? gShipCount : kMaxShips;
+  ShipCollideBeginPass();
   for (int16_t i = 0; i < count; ++i) MoveShip(i);
 }
 

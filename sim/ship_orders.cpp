@@ -1,5 +1,6 @@
 // The order step of a ship: turns its order into an ordered heading and
 // speed, and sets the rudder order that the next movement pass turns by.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,10 +17,12 @@
 #include "sim/ai.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
+#include "sim/tf.h"
 
 namespace {
 
 constexpr int32_t kMinTorpedoDistance = 600000;
+constexpr int32_t kLeaveLandKnots = 5;
 
 bool ValidShip(int16_t i) { return i >= 0 && i < kMaxShips; }
 
@@ -45,13 +48,26 @@ void DropTrackPoint(int16_t i) {
   t[2].state = kTrackPointFree;
 }
 
+// Steering at a point of the formation (a station, a turning point of the
+// guide); where land lies between, the ship closes on the guide instead,
+// whose way is open sea, until the way to the point is clear.
+void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y) {
+  const Ship& s = gShips[i];
+  if (GeoSeaLineClear(s.x, s.y, x, y) == 0 && GeoSeaLineClear(s.x, s.y, guide.x, guide.y) != 0) {
+    ShipSteerAt(i, guide.x, guide.y);
+    return;
+  }
+  ShipSteerAt(i, x, y);
+}
+
 // Steering at a station kept on the guide of the ship's task force.
 void KeepFormation(int16_t i, const TaskForce& tf) {
   Ship& s = gShips[i];
   const int16_t g = tf.guide;
   if (!ValidShip(g) || !ValidShip(tf.flagship)) return;
   if (i == g) {
-    s.orderedSpeed = tf.orderedSpeed;
+    // The speed of an engagement the task force steers its guide to holds.
+    if (!(tf.order == ORDER_TACTICAL && gTfEngaged[ShipSide(i)][s.taskForce] != 0)) s.orderedSpeed = tf.orderedSpeed;
     return;
   }
   const Ship& guide = gShips[g];
@@ -65,7 +81,7 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
   if (tf.formation == FORMATION_LINE_AHEAD) {
     if (TrackSet(i) && DistTo(s, t[0].x, t[0].y) < r) DropTrackPoint(i);
     if (TrackSet(i)) {
-      ShipSteerAt(i, t[0].x, t[0].y);
+      SteerInFormation(i, guide, t[0].x, t[0].y);
       return;
     }
   } else if (TrackSet(i)) {
@@ -77,11 +93,11 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
     }
     if (DistTo(s, t[0].x + dx, t[0].y + dy) < r) DropTrackPoint(i);
     if (TrackSet(i)) {
-      ShipSteerAt(i, t[0].x + dx, t[0].y + dy);
+      SteerInFormation(i, guide, t[0].x + dx, t[0].y + dy);
       return;
     }
   }
-  ShipSteerAt(i, guide.x + dx, guide.y + dy);
+  SteerInFormation(i, guide, guide.x + dx, guide.y + dy);
 }
 
 void FollowTarget(int16_t i) {
@@ -157,6 +173,29 @@ void Patrol(int16_t i, int32_t points) {
   ShipSteerAt(i, p[0].x, p[0].y);
 }
 
+// The last of the ship's plotted points is (x, y).
+bool PlotLeadsTo(int16_t i, int32_t x, int32_t y) {
+  const PlotPoint* p = gShipPlots[i];
+  int32_t last = -1;
+  while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
+  return last >= 0 && p[last].x == x && p[last].y == y;
+}
+
+// Steers at the first plotted point, moving on to the next one once it is
+// reached; true when the last point is reached.
+bool SteerAlongPlot(int16_t i) {
+  Ship& s = gShips[i];
+  PlotPoint* p = gShipPlots[i];
+  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
+  ShipSteerAt(i, p[0].x, p[0].y);
+  if (DistTo(s, p[0].x, p[0].y) >= a) return false;
+  if (!PointSet(p[1])) return true;
+  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
+  p[kShipPlotPoints - 1] = {-1, -1};
+  ShipSteerAt(i, p[0].x, p[0].y);
+  return false;
+}
+
 void Intercept(int16_t i) {
   Ship& s = gShips[i];
   const int16_t t = s.orderTarget;
@@ -179,10 +218,16 @@ void Intercept(int16_t i) {
     s.orderY = gShips[t].y;
   }
   if (GeoSeaLineClear(s.x, s.y, s.orderX, s.orderY) == 0) {
-    if (NavFindPath(-1, side, i, s.orderX, s.orderY) == -1 && ShipSendHome(i)) {
-      s.order = ORDER_RETURN_TO_BASE;
-      NavFindPath(-1, side, i, gShipPlots[i][0].x, gShipPlots[i][0].y);
+    // Land between: the ship sails the route round it, planned again only
+    // when the point it leads to has moved.
+    if (!PlotLeadsTo(i, s.orderX, s.orderY) && NavFindPath(-1, side, i, s.orderX, s.orderY) == -1) {
+      if (ShipSendHome(i)) {
+        s.order = ORDER_RETURN_TO_BASE;
+        NavFindPath(-1, side, i, gShipPlots[i][0].x, gShipPlots[i][0].y);
+      }
+      return;
     }
+    SteerAlongPlot(i);
     return;
   }
   ShipSteerAt(i, s.orderX, s.orderY);
@@ -276,7 +321,13 @@ void ShipExecuteOrders(int16_t i) {
       Intercept(i);
       break;
     case ORDER_AVOID_OBSTACLE:
-      if (s.heading == s.orderedHeading) s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
+      if (gShipLeavingLand[i] != 0) {
+        // Off the land it struck, slowly, on the course it turned to.
+        const int32_t most = s.maxSpeed;
+        s.orderedSpeed = std::min(kLeaveLandKnots, most);
+      } else if (s.heading == s.orderedHeading) {
+        s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
+      }
       break;
     default:
       break;
@@ -337,21 +388,20 @@ void ShipFollowPlot(int16_t i) {
   Ship& s = gShips[i];
   PlotPoint* p = gShipPlots[i];
   if (!PointSet(p[0])) return;
-  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
-  ShipSteerAt(i, p[0].x, p[0].y);
-  if (DistTo(s, p[0].x, p[0].y) >= a) return;
-  if (!PointSet(p[1])) {
-    if (s.order == ORDER_RETURN_TO_BASE) {
-      s.status = SHIPSTATUS_DOCKED;
-      MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
-    } else if (gShipAutoFlags[i][kShipAutoNavigation] == 0) {
-      s.orderedSpeed = 0;
-      s.order = ORDER_NONE;
-      MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
-    }
-    return;
+  // Off the course's leg with land before the next point: the course to the
+  // same end is planned again from here, once in ten game seconds.
+  if (gPassPhase == 0 && gClock.second % 10 == 0 && GeoSeaLineClear(s.x, s.y, p[0].x, p[0].y) == 0) {
+    int32_t last = 0;
+    while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
+    NavFindPath(-1, ShipSide(i), i, p[last].x, p[last].y);
   }
-  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
-  p[kShipPlotPoints - 1] = {-1, -1};
-  ShipSteerAt(i, p[0].x, p[0].y);
+  if (!SteerAlongPlot(i)) return;
+  if (s.order == ORDER_RETURN_TO_BASE) {
+    s.status = SHIPSTATUS_DOCKED;
+    MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
+  } else if (gShipAutoFlags[i][kShipAutoNavigation] == 0) {
+    s.orderedSpeed = 0;
+    s.order = ORDER_NONE;
+    MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
+  }
 }

@@ -12,6 +12,11 @@ inline constexpr int32_t kTfArrivalStrategic = 30000;
 // A status countdown of this value marks a ship the player was asked about.
 inline constexpr int32_t kTfAskedMark = 999;
 
+// Per task force, 1 from the engagement step that steers its guide at a
+// firing position to the next one that does not: the guide's own formation
+// step keeps the engagement's speed meanwhile.
+extern uint8_t gTfEngaged[kSideCount][kTaskForcesPerSide];
+
 void TfUpdateAll();
 // 0 when the task force vanished (no flagship afloat, no ships), else -1.
 int32_t TfCheckShipHealth(int16_t side, int16_t tf);

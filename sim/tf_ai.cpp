@@ -22,6 +22,8 @@ using tfutil::Dist;
 using tfutil::SideBlock;
 using tfutil::ValidShip;
 
+uint8_t gTfEngaged[kSideCount][kTaskForcesPerSide];
+
 namespace {
 
 constexpr int32_t kApproachRoute = 60000000;   // the last 300 nautical miles
@@ -51,12 +53,14 @@ bool FiringPosition(const Ship& g, const Ship& target, int32_t w, int32_t* x, in
 void Engage(int16_t side, int16_t tf) {
   TaskForce& t = gTaskForces[side][tf];
   Ship& g = gShips[t.guide];
+  uint8_t& engaged = gTfEngaged[side][tf];
   const int16_t target = g.mainTarget;
   if (ValidShip(target)) {
     const Ship& s = gShips[target];
     if (GeoSeaLineClear(g.x, g.y, s.x, s.y) == 0) {
       g.mainTarget = -1;
       g.secondaryTarget = -1;
+      engaged = 0;
       return;
     }
     if (t.order == ORDER_TACTICAL && (g.heading != g.orderedHeading || RandBelow(100) < 5)) return;
@@ -74,6 +78,7 @@ void Engage(int16_t side, int16_t tf) {
     int32_t y = 0;
     if (!FiringPosition(g, s, w, &x, &y)) {
       g.mainTarget = -1;
+      engaged = 0;
       return;
     }
     const float b = GeoBearing(int32_t(int64_t(x) - g.x), int32_t(int64_t(y) - g.y));
@@ -82,8 +87,10 @@ void Engage(int16_t side, int16_t tf) {
     }
     g.orderedHeading = b;
     if (g.turnRate > 0) g.orderedSpeed = ShipMaxSpeed(t.guide);
+    engaged = g.turnRate > 0 ? 1 : 0;
     return;
   }
+  engaged = 0;
   if (t.order == ORDER_TACTICAL) t.order = ORDER_NONE;
   if (g.mainGunType < 0) return;
   int16_t first = 0;

@@ -5,6 +5,7 @@
 #include "core/msg.h"
 #include "core/notice.h"
 #include "core/session.h"
+#include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/rand.h"
@@ -27,9 +28,11 @@ namespace {
 
 constexpr int32_t kAtBase = 100000;
 
+// A guide that steers off land it ran onto keeps that course meanwhile.
 void SteerGuide(int16_t side, int16_t tf, int32_t x, int32_t y) {
   const TaskForce& t = gTaskForces[side][tf];
   Ship& g = gShips[t.guide];
+  if (gShipLeavingLand[t.guide] != 0) return;
   g.orderedHeading = GeoBearing(int32_t(int64_t(x) - g.x), int32_t(int64_t(y) - g.y));
   TfSetSpeed(side, tf, t.guide);
 }
@@ -67,6 +70,26 @@ void Follow(int16_t side, int16_t tf) {
   SteerGuide(side, tf, s.x + dx, s.y + dy);
 }
 
+// The last of the task force's route points is (x, y).
+bool RouteLeadsTo(const TaskForce& t, int32_t x, int32_t y) {
+  int32_t last = -1;
+  while (last + 1 < kTfRoutePoints && RouteSet(t.route[last + 1])) ++last;
+  return last >= 0 && t.route[last].x == x && t.route[last].y == y;
+}
+
+// Steers the guide at route point 0, moving on to the next point once it is
+// reached; true when the last point is reached.
+bool SteerAlongRoute(int16_t side, int16_t tf) {
+  TaskForce& t = gTaskForces[side][tf];
+  SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+  if (Dist(gShips[t.guide], t.route[0].x, t.route[0].y) >= Arrival(t)) return false;
+  if (!RouteSet(t.route[1])) return true;
+  for (int32_t k = 0; k + 1 < kTfRoutePoints; ++k) t.route[k] = t.route[k + 1];
+  t.route[kTfRoutePoints - 1] = {-1, -1};
+  SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+  return false;
+}
+
 void Intercept(int16_t side, int16_t tf) {
   TaskForce& t = gTaskForces[side][tf];
   const int16_t target = t.orderTarget;
@@ -92,12 +115,17 @@ void Intercept(int16_t side, int16_t tf) {
     }
   } else if (GeoSeaLineClear(g.x, g.y, t.orderOffsetX, t.orderOffsetY) != 0) {
     SteerGuide(side, tf, t.orderOffsetX, t.orderOffsetY);
-  } else if (NavFindPath(tf, side, t.guide, t.orderOffsetX, t.orderOffsetY) == -1) {
+  } else if (!RouteLeadsTo(t, t.orderOffsetX, t.orderOffsetY) &&
+             NavFindPath(tf, side, t.guide, t.orderOffsetX, t.orderOffsetY) == -1) {
     t.order = ORDER_NONE;
     if (side == gPlayerSide && t.computer == 0) {
       PlayerNotice(side, t, "Intercept impossible.");
       TfStop(side, tf);
     }
+  } else {
+    // Land between: the guide sails the route round it, planned again only
+    // when the point it leads to has moved.
+    SteerAlongRoute(side, tf);
   }
 }
 
@@ -206,16 +234,17 @@ void EndOfRoute(int16_t side, int16_t tf) {
 void TfFollowRoute(int16_t side, int16_t tf) {
   TaskForce& t = gTaskForces[side][tf];
   // A route without points is at its end already.
-  if (RouteSet(t.route[0])) {
-    SteerGuide(side, tf, t.route[0].x, t.route[0].y);
-    if (Dist(gShips[t.guide], t.route[0].x, t.route[0].y) >= Arrival(t)) return;
-    if (RouteSet(t.route[1])) {
-      for (int32_t k = 0; k + 1 < kTfRoutePoints; ++k) t.route[k] = t.route[k + 1];
-      t.route[kTfRoutePoints - 1] = {-1, -1};
-      SteerGuide(side, tf, t.route[0].x, t.route[0].y);
-      return;
-    }
+  if (!RouteSet(t.route[0])) return EndOfRoute(side, tf);
+  // A guide that has come off the route's leg, by its turns or by land it
+  // ran onto, may find land before its next point: the route to the same end
+  // is planned again from where it is, once in ten game seconds.
+  const Ship& g = gShips[t.guide];
+  if (gClock.second % 10 == 0 && GeoSeaLineClear(g.x, g.y, t.route[0].x, t.route[0].y) == 0) {
+    int32_t last = 0;
+    while (last + 1 < kTfRoutePoints && RouteSet(t.route[last + 1])) ++last;
+    NavFindPath(tf, side, t.guide, t.route[last].x, t.route[last].y);
   }
+  if (!SteerAlongRoute(side, tf)) return;
   EndOfRoute(side, tf);
 }
 

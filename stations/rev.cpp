@@ -19,6 +19,7 @@
 #include "sound/qim.h"
 
 int32_t gRevTotals[2] = {-1, -1};
+int32_t gRevTotalsComputed = 0;
 int32_t gRevShownSide = 0;
 int32_t gRevHideOthers = -1;
 int32_t gRevRedraw = 0;
@@ -136,7 +137,7 @@ void TotalRow(const char* label, int32_t value) {
 const char* TotalText(int32_t side) {
   static char text[2][16];
   text[side][0] = '\0';
-  if (gRevTotals[side] != -1) std::snprintf(text[side], sizeof text[side], "%d", static_cast<int>(gRevTotals[side]));
+  if (gRevTotalsComputed != 0) std::snprintf(text[side], sizeof text[side], "%d", static_cast<int>(gRevTotals[side]));
   return text[side];
 }
 
@@ -165,6 +166,7 @@ void RevComputePoints() {
     gRevTotals[side] = total;
   }
   for (int32_t side = 0; side < 2; ++side) gRevTotals[side] += SideBasePoints(side);
+  gRevTotalsComputed = 1;
 }
 
 void RevBuildShipList() {
@@ -192,7 +194,7 @@ int32_t RevPadText(char* text, int32_t width, int32_t capacity) {
 }
 
 const char* RevVictoryText(Control*) {
-  if (gRevTotals[0] == -1) return "";
+  if (gRevTotalsComputed == 0) return "";
   const int32_t a = gRevTotals[0] == 0 ? 1 : gRevTotals[0];
   const int32_t b = gRevTotals[1] == 0 ? 1 : gRevTotals[1];
   static constexpr const char* kAxis[] = {"DRAW", "AXIS MINOR VICTORY", "AXIS VICTORY",

@@ -18,6 +18,9 @@ void RevMouse(const InputEvent* event);
 inline constexpr int32_t kRevRowBytes = 100;
 
 extern int32_t gRevTotals[2];   // victory points of side 0 (AXIS) and side 1 (ALLIES)
+// 1 once RevComputePoints has filled gRevTotals: until then the totals and
+// the victory level show nothing (a total of -1 is a number like any other).
+extern int32_t gRevTotalsComputed;
 extern int32_t gRevShownSide;   // the side whose ships are listed
 extern int32_t gRevHideOthers;  // -1 while the game runs, 0 after game over
 extern int32_t gRevRedraw;      // -1: copy the flags and the dialog on the next update

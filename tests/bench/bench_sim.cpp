@@ -144,9 +144,9 @@ void BM_NavFindPathAcrossTheMap(benchmark::State& state) {
   std::memcpy(gBenchRuns.data(), file.data() + kLandMapHeaderBytes, size_t(length));
   gLandMapRuns = gBenchRuns.data();
 
-  gShips[0].x = kLandMapOrigin + 5 * kNavCellUnits + kNavCellUnits / 2;
-  gShips[0].y = kLandMapOrigin + 20 * kNavCellUnits + kNavCellUnits / 2;
-  const int32_t tx = kLandMapOrigin + 195 * kNavCellUnits + kNavCellUnits / 2;
+  gShips[0].x = kLandMapOrigin + 5 * kGeoPathCellUnits + kGeoPathCellUnits / 2;
+  gShips[0].y = kLandMapOrigin + 20 * kGeoPathCellUnits + kGeoPathCellUnits / 2;
+  const int32_t tx = kLandMapOrigin + 195 * kGeoPathCellUnits + kGeoPathCellUnits / 2;
   const int32_t ty = gShips[0].y;
   int32_t found = 0;
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/scen_load.h"
+#include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/cust.h"
 #include "core/world/db.h"
@@ -22,6 +23,8 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "platform/mem.h"
+#include "sim/ship.h"
+#include "sim/tf.h"
 #include "tests/support/db_fixture.h"
 #include "tests/support/scen_fixture.h"
 
@@ -176,6 +179,54 @@ TEST_F(ScenTest, FixtureBuildsTheWorld) {
   EXPECT_EQ(gCurrentUnit, 0);
   EXPECT_EQ(gOwnShipRange[1], 2);
   EXPECT_EQ(gEnemyShipRange[0], 3);
+}
+
+// A load clears every ship's plotted course and switches its automation on,
+// whatever an earlier battle left; values the game's arithmetic cannot hold
+// are bounded, and the movement and task-force passes run on them cleanly.
+TEST_F(ScenTest, LoadClearsPlotsSetsSwitchesAndBoundsWhatTheGameCannotHold) {
+  for (auto& plot : gShipPlots) {
+    for (PlotPoint& p : plot) p = {0, 0};
+  }
+  std::memset(gShipAutoFlags, 0, sizeof gShipAutoFlags);
+  for (auto& r : gShipStepRemainder) r[0] = r[1] = 40.0f;
+  std::memset(gShipLeavingLand, 1, sizeof gShipLeavingLand);
+  ScenarioImage img = FixtureImage();
+  img.ships[0].speed = 20000;
+  img.ships[1].stationX = INT32_MAX;
+  img.ships[1].stationY = INT32_MIN;
+  img.ships[4].stationX = INT32_MIN;
+  img.tail.bases[0].victoryPoints = INT32_MAX;
+  img.tail.bases[1].victoryPoints = INT32_MIN;
+  ASSERT_EQ(Load(ScenFileEncode(img)), 0);
+
+  for (int16_t i = 0; i < gShipCount; ++i) {
+    SCOPED_TRACE(i);
+    for (const PlotPoint& p : gShipPlots[i]) {
+      EXPECT_EQ(+p.x, -1);
+      EXPECT_EQ(+p.y, -1);
+    }
+    for (uint8_t flag : gShipAutoFlags[i]) EXPECT_EQ(flag, 1);
+    EXPECT_EQ(gShipStepRemainder[i][0], 0.0f);
+    EXPECT_EQ(gShipLeavingLand[i], 0);
+  }
+  EXPECT_EQ(int32_t{gShips[0].speed}, kShipSpeedMax);
+  EXPECT_EQ(int32_t{gShips[0].speedAccum}, kShipSpeedMax * 1000);
+  EXPECT_EQ(int32_t{gShips[1].stationX}, 160000000);
+  EXPECT_EQ(int32_t{gShips[1].stationY}, -160000000);
+  EXPECT_EQ(int32_t{gShips[1].orderX}, INT32_MAX);  // the order point is a position, as given
+  EXPECT_EQ(int32_t{gShips[4].stationX}, -160000000);
+  EXPECT_EQ(int32_t{gBases[0].victoryPoints}, 10000000);
+  EXPECT_EQ(int32_t{gBases[1].victoryPoints}, -10000000);
+
+  for (int16_t i = 0; i < gShipCount; ++i) {
+    if (gShips[i].status == SHIPSTATUS_OPERATIONAL) gShips[i].status = SHIPSTATUS_ACTIVE;
+  }
+  for (int32_t pass = 0; pass < 60; ++pass) {
+    gPassPhase = pass % 6;
+    ShipMoveAll();
+    TfUpdateAll();
+  }
 }
 
 TEST_F(ScenTest, SettingsSwitchOffKeepsTheCustomizerAndTheBlocksAfterIt) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-int32_t CellCentre(int32_t cell) { return kLandMapOrigin + cell * kNavCellUnits + kNavCellUnits / 2; }
+int32_t CellCentre(int32_t cell) { return kLandMapOrigin + cell * kGeoPathCellUnits + kGeoPathCellUnits / 2; }
 
 class NavTest : public simtest::SimTest {
  protected:
@@ -62,7 +62,7 @@ TEST_F(NavTest, RoutesRoundAPeninsula) {
   bool pastTip = false;
   for (const PlotPoint& p : plot) {
     EXPECT_NE(GeoSeaLineClear(x, y, p.x, p.y), 0) << p.x << " " << p.y;
-    pastTip = pastTip || p.y > kLandMapOrigin + 81 * kNavCellUnits;
+    pastTip = pastTip || p.y > kLandMapOrigin + 81 * kGeoPathCellUnits;
     x = p.x;
     y = p.y;
   }
@@ -100,8 +100,8 @@ TEST_F(NavTest, NoRouteIntoALandLockedCellOrToBadTargets) {
       {CellCentre(130), CellCentre(100)},  // the lake
       {gShips[0].x + 1000, gShips[0].y},   // the ship's own cell
       {-1, -1},                            // no point
-      {kLandMapOrigin + 200 * kNavCellUnits, CellCentre(40)},  // east of the grid
-      {CellCentre(40), kLandMapOrigin + 150 * kNavCellUnits},  // south of it
+      {kLandMapOrigin + 200 * kGeoPathCellUnits, CellCentre(40)},  // east of the grid
+      {CellCentre(40), kLandMapOrigin + 150 * kGeoPathCellUnits},  // south of it
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NavFindPath(-1, 0, 0, c.x, c.y), -1) << c.x << " " << c.y;

@@ -207,7 +207,6 @@ TEST_F(ShipMoveTest, RunsAgroundOnlyWithTheSwitchOn) {
     Pass(0);
     if (aground != 0) {
       EXPECT_EQ(+s.speed, 0);
-      EXPECT_EQ(+s.orderedSpeed, 0);
       EXPECT_EQ(+s.speedAccum, 0);
       EXPECT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
       EXPECT_EQ(+s.heading, 180.0f);
@@ -218,6 +217,47 @@ TEST_F(ShipMoveTest, RunsAgroundOnlyWithTheSwitchOn) {
       EXPECT_TRUE(Posted().empty());
     }
   }
+}
+
+// A grounded ship faces the other way and stops; then it leaves under its
+// own orders, slowly on the course it turned to, and is not grounded again
+// on its way off; once off, its order is its own again.
+TEST_F(ShipMoveTest, AGroundedShipLeavesTheLandItStruck) {
+  PaintLand(1600, 1150, 1601, 1201);
+  ApplyLand();
+  Ship& s = MakeShip(0, LandWorld(1600) + 50000, LandWorld(1201) + 50000);
+  SetSpeed(s, 10);
+  gClock.second = 1;
+  Pass(0);
+  ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
+  EXPECT_EQ(+s.orderedHeading, 180.0f);
+  int32_t seconds = 0;
+  for (; seconds < 600 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
+    gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
+    for (int32_t phase : {0, 2, 4}) Pass(phase);
+  }
+  EXPECT_LT(seconds, 600) << "still aground";
+  EXPECT_EQ(+s.order, ORDER_NONE);
+  EXPECT_EQ(+s.heading, 180.0f);
+  EXPECT_GT(+s.y, LandWorld(1202));
+  EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
+}
+
+// A move keeps what the float grid of the position drops: a ship at one
+// knot (18 units a pass) stands still for a pass, and has gone the 64 of
+// the next grid point once its 36 units are past half of them.
+TEST_F(ShipMoveTest, ASlowShipGainsWhatTheFloatGridDrops) {
+  Ship& s = MakeShip(0);
+  SetSpeed(s, 1);
+  s.heading = s.orderedHeading = 90.0f;
+  Pass();
+  EXPECT_EQ(+s.x, kCentreX);
+  Pass();
+  EXPECT_EQ(+s.x, kCentreX + 64);
+  EXPECT_EQ(+s.y, kCentreY);
+  // Over many passes it makes its full speed good.
+  for (int32_t pass = 2; pass < 3000; ++pass) Pass();
+  EXPECT_NEAR(s.x - kCentreX, 3000 * 18, 64);
 }
 
 TEST_F(ShipMoveTest, LookAheadTurnsAnAutomaticShipAwayFromLand) {
@@ -261,6 +301,7 @@ TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
     SetSpeed(a, 10);
     SetSpeed(b, 12);
     b.heading = c.headingJ;
+    ShipCollideBeginPass();
     ShipCollide(0, 0);
     const int32_t ka = c.percent < 0 ? 0 : 10 * c.percent / 100;
     const int32_t kb = c.percent < 0 ? 0 : 12 * c.percent / 100;
@@ -276,13 +317,16 @@ TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {
   Ship& a = MakeShip(0);
   Ship& b = MakeShip(1, kCentreX + 20000, kCentreY);
   SetSpeed(a, 10);
+  ShipCollideBeginPass();
   ShipCollide(0, 0);
   EXPECT_EQ(+a.speed, 10);
   EXPECT_EQ(+b.heading, 0.0f);
   EXPECT_TRUE(Posted().empty());
 }
 
-TEST_F(ShipMoveTest, CollisionsNeedTheSwitch) {
+// Two ships meeting bow to bow collide once in a pass: the second ship's
+// own test does not meet the first again.
+TEST_F(ShipMoveTest, CollisionsNeedTheSwitchAndComeOncePerPass) {
   MakeShip(1);
   SetSpeed(gShips[0], 10);
   SetSpeed(gShips[1], 10);
@@ -291,8 +335,9 @@ TEST_F(ShipMoveTest, CollisionsNeedTheSwitch) {
   EXPECT_TRUE(Posted().empty());
   gGameOptions.collision = 1;
   Pass();
-  ASSERT_FALSE(Posted().empty());
-  EXPECT_EQ(Posted()[0], MSG_COLLIDED);
+  EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_COLLIDED});
+  EXPECT_EQ(+gShips[0].speed, 7);
+  EXPECT_EQ(+gShips[1].speed, 7);
 }
 
 TEST_F(ShipMoveTest, ThePlayersShipIsHeldAtTheEdge) {

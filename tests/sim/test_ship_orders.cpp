@@ -1,7 +1,9 @@
 // The order step: stations on a target or in formation, plotted routes,
 // patrols, intercepts, torpedo attacks, station keeping and the rudder.
+#include <algorithm>
 #include <cmath>
 
+#include "core/world/geo_land.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "tests/sim/sim_fixture.h"
@@ -176,6 +178,47 @@ TEST_F(ShipOrdersTest, InterceptHeadsForTheTargetUntilSeen) {
   gShipAutoFlags[0][kShipAutoNavigation] = 1;
   ShipExecuteOrders(0);
   EXPECT_EQ(+s.order, ORDER_TACTICAL);
+}
+
+// With land between, the ship sails the route round it: the route is
+// planned once and followed, and planned again when the target has moved.
+TEST_F(ShipOrdersTest, InterceptSailsTheRouteRoundLandBetween) {
+  // An island in path-grid cells 100..101 by 30..50, its shore a few land
+  // cells inside them.
+  PaintBlock(100, 30, 101, 50);
+  std::fill(land_.begin(), land_.end(), 0);
+  PaintLand(100 * 16 + 4, 30 * 16 + 4, 101 * 16 + 11, 50 * 16 + 11);
+  ApplyLand();
+  Ship& s = MakeShip(0, kLandMapOrigin + 90 * 1600000, kLandMapOrigin + 40 * 1600000);
+  Ship& target = MakeShip(3, kLandMapOrigin + 110 * 1600000, kLandMapOrigin + 40 * 1600000);
+  // The interceptor takes its target's ordered speed; the target lies still.
+  target.orderedSpeed = 30;
+  target.status = SHIPSTATUS_DOCKED;
+  SetSpeed(s, 30);
+  s.order = ORDER_INTERCEPT;
+  s.orderTarget = 3;
+  gShipContactFlag[3] = 1;
+  ShipExecuteOrders(0);
+  ASSERT_NE(+gShipPlots[0][0].x, -1);
+  EXPECT_EQ(+s.orderedHeading, GeoBearing(gShipPlots[0][0].x - s.x, gShipPlots[0][0].y - s.y));
+  // Followed, not planned again while the target stays.
+  gShipPlots[0][0] = {s.x, s.y + 3000000};
+  ShipExecuteOrders(0);
+  EXPECT_EQ(+s.orderedHeading, 180.0f);
+  EXPECT_EQ(+gShipPlots[0][0].y, s.y + 3000000);
+  target.y += 1600000;
+  ShipExecuteOrders(0);
+  EXPECT_NE(+gShipPlots[0][0].y, s.y + 3000000);
+
+  // Sailed out, it rounds the land on the sea and comes in sight of the
+  // target's position.
+  int32_t passes = 0;
+  for (; passes < 100000 && GeoSeaLineClear(s.x, s.y, s.orderX, s.orderY) == 0; ++passes) {
+    ShipMoveAll();
+    ASSERT_EQ(GeoIsLand((s.x - kLandMapOrigin) / kLandCellSize, (s.y - kLandMapOrigin) / kLandCellSize), 0);
+  }
+  EXPECT_LT(passes, 100000);
+  EXPECT_EQ(+s.order, ORDER_INTERCEPT);
 }
 
 TEST_F(ShipOrdersTest, AnUnreachableInterceptSendsTheShipHome) {

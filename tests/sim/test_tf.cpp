@@ -338,6 +338,29 @@ TEST_F(TfTest, EngagementPicksTheNearestReportedEnemy) {
   EXPECT_EQ(+gShips[4].orderedSpeed, 3);
 }
 
+// The speed the engagement gives the guide holds in the guide's own
+// formation step until the engagement ends.
+TEST_F(TfTest, TheEngagementSpeedHoldsForTheGuide) {
+  TaskForce& t = MakeTf(1, 0, {4, 5}, FORMATION_LINE_AHEAD);
+  MakeShip(3, gShips[4].x + 1000000, gShips[4].y);
+  gShips[4].mainGunType = 0;
+  gShips[4].mainTarget = 3;
+  t.maxSpeed = 26;
+  t.orderedSpeed = 12;
+  gClock.second = 20;
+  AiCheckMissionComplete(1, 0);
+  ASSERT_EQ(+t.order, ORDER_TACTICAL);
+  ASSERT_EQ(+gShips[4].orderedSpeed, 26);
+  ShipExecuteOrders(4);
+  EXPECT_EQ(+gShips[4].orderedSpeed, 26);
+  // Without a target the engagement is over: the task force's speed again.
+  gShips[4].mainTarget = -1;
+  AiCheckMissionComplete(1, 0);
+  EXPECT_EQ(+t.order, ORDER_NONE);
+  ShipExecuteOrders(4);
+  EXPECT_EQ(+gShips[4].orderedSpeed, 12);
+}
+
 TEST_F(TfTest, AComputerConvoyBreaksOffAndGoesHome) {
   TaskForce& t = MakeTf(1, 0, {4, 5}, FORMATION_LINE_AHEAD);
   gShips[4].type = SHIPTYPE_TR;

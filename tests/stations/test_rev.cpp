@@ -121,14 +121,21 @@ TEST_F(RevTest, VictoryLevelFollowsTheRatioOfTheTotals) {
       {10, 25, "ALLIED MINOR VICTORY"},
       {40, 40, "DRAW"},
   };
+  gRevTotalsComputed = 1;
   for (const auto& c : cases) {
     gRevTotals[0] = c.axis;
     gRevTotals[1] = c.allies;
     EXPECT_STREQ(RevVictoryText(nullptr), c.level) << c.axis << " " << c.allies;
   }
-  gRevTotals[0] = -1;
+  gRevTotalsComputed = 0;
   EXPECT_STREQ(RevVictoryText(nullptr), "");
   EXPECT_STREQ(RevAxisPoints(nullptr), "");
+  // Once computed, a total of -1 is shown as one.
+  gRevTotalsComputed = 1;
+  gRevTotals[0] = -1;
+  gRevTotals[1] = 3;
+  EXPECT_STREQ(RevAxisPoints(nullptr), "-1");
+  EXPECT_STRNE(RevVictoryText(nullptr), "");
   gRevTotals[0] = 120;
   gRevTotals[1] = 7;
   EXPECT_STREQ(RevAxisPoints(nullptr), "120");

@@ -2,9 +2,10 @@
 // programs, checked against each other. First what the loaders would refuse
 // with the game's fatal exit (row index and runs, the 3200 cells of every
 // row, the path grid's size and values), reported here by file and row; then,
-// on the maps as the loaders take them, what the programs never check: bases
-// on or beside the sea and reachable over the path grid, routes and patrol
-// boxes clear of land, operation areas on the map.
+// on the maps as the loaders take them, what the programs never check: a path
+// grid whose open cells are sea and see each other, bases on or beside the
+// sea and reachable over the path grid, routes and patrol boxes clear of
+// land, operation areas on the map.
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,12 +75,50 @@ int32_t Cell(int32_t v) { return (v - kLandMapOrigin) / kLandCellSize; }
 int32_t PathCell(int32_t v) { return Cell(v) / kPathCellCells; }
 bool Clear(TheatrePoint a, TheatrePoint b) { return GeoSeaLineClear(a.x, a.y, b.x, b.y) != 0; }
 
-// The open path-grid cells 8-connected to (c, r), as the route search's wave
-// spreads.
-std::vector<uint8_t> Reachable(int32_t c, int32_t r) {
+bool PathOpen(int32_t c, int32_t r) {
+  return c >= 0 && r >= 0 && c < kPathGridColumns && r < kPathGridRows && gPathGridBlock[r * kPathGridColumns + c] == 0;
+}
+
+TheatrePoint PathCentre(int32_t c, int32_t r) {
+  const int32_t half = kPathCellCells * kLandCellSize / 2;
+  return {kLandMapOrigin + c * 2 * half + half, kLandMapOrigin + r * 2 * half + half};
+}
+
+// The open path cells, in p's own and the neighbouring ones, whose centres p
+// sees: where a route search that starts or ends at p goes on.
+std::vector<int32_t> SeenOpenCells(TheatrePoint p) {
+  std::vector<int32_t> cells;
+  for (int32_t r = PathCell(p.y) - 1; r <= PathCell(p.y) + 1; ++r) {
+    for (int32_t c = PathCell(p.x) - 1; c <= PathCell(p.x) + 1; ++c) {
+      if (PathOpen(c, r) && Clear(p, PathCentre(c, r))) cells.push_back(r * kPathGridColumns + c);
+    }
+  }
+  return cells;
+}
+
+// A route through open cells is a chain of sea lines: every open cell's
+// centre is sea and sees the centres of its open neighbours.
+void CheckPathGridAgainstLand(const std::string& where, Report& report) {
+  int32_t land = 0, lines = 0;
+  for (int32_t r = 0; r < kPathGridRows; ++r) {
+    for (int32_t c = 0; c < kPathGridColumns; ++c) {
+      if (!PathOpen(c, r)) continue;
+      const TheatrePoint centre = PathCentre(c, r);
+      land += GeoIsLand(Cell(centre.x), Cell(centre.y)) != 0;
+      const int32_t next[4][2] = {{c + 1, r - 1}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
+      for (const auto& n : next) lines += PathOpen(n[0], n[1]) && !Clear(centre, PathCentre(n[0], n[1]));
+    }
+  }
+  if (land > 0) report.Error(where, std::to_string(land) + " open path cells have their centre on land");
+  if (lines > 0) report.Error(where, std::to_string(lines) + " lines between open path cells cross land");
+}
+
+// The open path-grid cells 8-connected to those given, as the route
+// search's wave spreads.
+std::vector<uint8_t> Reachable(const std::vector<int32_t>& from) {
   std::vector<uint8_t> seen(size_t(kPathGridColumns) * kPathGridRows, 0);
-  std::vector<int32_t> stack{r * kPathGridColumns + c};
-  seen[size_t(stack[0])] = 1;
+  std::vector<int32_t> stack = from;
+  for (int32_t i : from) seen[size_t(i)] = 1;
   while (!stack.empty()) {
     const int32_t i = stack.back();
     stack.pop_back();
@@ -100,6 +139,7 @@ std::vector<uint8_t> Reachable(int32_t c, int32_t r) {
 void CheckTheatreTables(int32_t t, Report& report) {
   const TheatreDefault& d = kTheatreDefaults[t];
   const std::string where = "theatre " + std::to_string(t);
+  CheckPathGridAgainstLand(where, report);
   std::vector<TheatrePoint> approach;
   for (int32_t b = 0; b < d.baseCount; ++b) {
     const TheatreBaseDefault& base = d.bases[b];
@@ -118,14 +158,13 @@ void CheckTheatreTables(int32_t t, Report& report) {
       report.Error(where, "the approach of " + name + " lies off the searched grid");
       continue;
     }
-    if (gPathGridBlock[PathCell(in.y) * kPathGridColumns + PathCell(in.x)] != 0) {
-      report.Error(where, "the approach of " + name + " lies on a blocked path cell");
-    }
-    const std::vector<uint8_t> reach = Reachable(PathCell(in.x), PathCell(in.y));
+    const std::vector<int32_t> seen = SeenOpenCells(in);
+    if (seen.empty()) report.Error(where, "the approach of " + name + " sees no open path cell");
+    const std::vector<uint8_t> reach = Reachable(seen);
     for (int32_t o = 0; o < b; ++o) {
-      if (!reach[size_t(PathCell(approach[o].y) * kPathGridColumns + PathCell(approach[o].x))]) {
-        report.Error(where, name + " cannot be reached from " + d.bases[o].name + " over the path grid");
-      }
+      bool reached = false;
+      for (int32_t i : SeenOpenCells(approach[size_t(o)])) reached |= reach[size_t(i)] != 0;
+      if (!reached) report.Error(where, name + " cannot be reached from " + d.bases[o].name + " over the path grid");
     }
     const TheatrePoint* p = d.patrolPoints[b];
     if (p[0].x == -1) report.Error(where, name + " has no patrol point");

@@ -1,6 +1,7 @@
 #include "tools/maps/land_raster.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/world/theatre.h"
 
@@ -120,4 +121,18 @@ std::vector<uint8_t> LandRasterDisplayClasses(const std::vector<uint8_t>& cells)
     }
   }
   return classes;
+}
+
+void LandMapInstall(const std::vector<uint8_t>& file) {
+  static std::vector<int16_t> runs;
+  runs.assign((file.size() - kLandMapHeaderBytes) / 2, 0);
+  std::memcpy(gLandMapRows, file.data() + 4, kLandMapIndexBytes);
+  std::memcpy(runs.data(), file.data() + kLandMapHeaderBytes, runs.size() * 2);
+  gLandMapRuns = runs.data();
+}
+
+std::vector<uint8_t> LandRasterFromDisplayClasses(const std::vector<uint8_t>& classes) {
+  std::vector<uint8_t> cells(classes.size());
+  for (size_t i = 0; i < classes.size(); ++i) cells[i] = classes[i] == 0 ? LAND_SEA : classes[i] == 3 ? LAND_LAKE : LAND_LAND;
+  return cells;
 }

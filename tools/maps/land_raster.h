@@ -45,6 +45,13 @@ void LandRasterCarve(std::vector<uint8_t>& cells, const TheatreProjection& proje
 // Land-map cells (non-zero = land): lakes count as land for the game.
 std::vector<uint8_t> LandRasterLandMap(const std::vector<uint8_t>& cells);
 
+// Makes an encoded land map (TheatreEncodeLandMap) the loaded one, so that
+// the game's own land tests run on it; its runs stay here until the next call.
+void LandMapInstall(const std::vector<uint8_t>& file);
+
+// The cells back from the display map's classes (its coast class is land).
+std::vector<uint8_t> LandRasterFromDisplayClasses(const std::vector<uint8_t>& classes);
+
 // The display map's classes: 0 sea, 1 land, 2 coast (land touching the
 // sea), 3 inland water.
 std::vector<uint8_t> LandRasterDisplayClasses(const std::vector<uint8_t>& cells);

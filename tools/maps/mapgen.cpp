@@ -1,7 +1,11 @@
 // Builds a theatre's three map files from a land mask dumped by gmt.
 //   mapgen region THEATRES SET          the gmt region (W/E/S/N) to dump
 //   mapgen build THEATRES SET MASK W N STEP NX NY OUTDIR
-// MASK is the raw grid of signed bytes (row 0 north) or "-" for open sea.
+//   mapgen rebuild THEATRES SET GAMEDIR OUTDIR
+// MASK is the raw grid of signed bytes (row 0 north) or "-" for open sea;
+// rebuild makes the files again from those in GAMEDIR/DATA, without gmt.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +13,10 @@
 #include <iterator>
 #include <string>
 
+#include "core/world/geo_land.h"
 #include "core/world/theatre.h"
 #include "core/world/theatre_write.h"
+#include "platform/mem.h"
 #include "tools/maps/land_raster.h"
 #include "tools/maps/path_grid.h"
 #include "tools/maps/theatre_def.h"
@@ -49,7 +55,32 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   return bool(f);
 }
 
-int Build(const std::vector<TheatreDef>& theatres, const TheatreDef& owner, char** argv) {
+// The three files of a map set from its cells (sea, land, lake): the
+// channels opened, the land map and the path grid built on it. 1 when the
+// land map's runs do not fit its row index, 2 when a file cannot be written.
+int WriteMapSet(std::vector<uint8_t> cells, const TheatreDef& owner, const std::string& out) {
+  const TheatreProjection& p = owner.projection;
+  for (const TheatreChannel& ch : owner.channels) {
+    if (ch.carve) LandRasterCarve(cells, p, ch);
+  }
+  const std::vector<int32_t> channelCells = PathGridChannelCells(p, owner.channels);
+  std::vector<uint8_t> landFile = TheatreEncodeLandMap(LandRasterLandMap(cells));
+  if (landFile.empty()) return 1;
+  LandMapInstall(landFile);
+  PathGridOpenChannels(cells, p, owner.channels);
+  landFile = TheatreEncodeLandMap(LandRasterLandMap(cells));
+  if (landFile.empty()) return 1;
+  LandMapInstall(landFile);
+  const std::vector<uint8_t> pathFile = TheatreEncodePathGrid(PathGridBuild(channelCells));
+  const std::vector<uint8_t> displayFile = TheatreEncodeDisplayMap(LandRasterDisplayClasses(cells));
+  std::fprintf(stderr, "%s: land map %zu bytes\n", owner.maps.c_str(), landFile.size());
+  const bool ok = WriteFile(out + "/MP" + owner.maps + ".MPP", landFile) &&
+                  WriteFile(out + "/PL" + owner.maps + ".MPL", pathFile) &&
+                  WriteFile(out + "/DM" + owner.maps + ".MPD", displayFile);
+  return ok ? 0 : 2;
+}
+
+int Build(const TheatreDef& owner, char** argv) {
   LandMask mask;
   const std::string maskPath = argv[0];
   if (maskPath != "-") {
@@ -62,14 +93,7 @@ int Build(const std::vector<TheatreDef>& theatres, const TheatreDef& owner, char
       return 1;
     }
   }
-  const std::string out = argv[6];
-  const TheatreProjection& p = owner.projection;
-  const std::vector<uint8_t> sampled = LandRasterSample(p, mask);
-  std::vector<GeoPoint> approaches;
-  for (const TheatreDef& t : theatres) {
-    if (t.maps != owner.maps) continue;
-    for (const TheatreBaseDef& b : t.bases) approaches.push_back(b.approach);
-  }
+  const std::vector<uint8_t> sampled = LandRasterSample(owner.projection, mask);
   // Drop ever larger specks, and then smooth the coast, until the land map's
   // runs fit its row index; islands of 200 cells (Bear Island) always stay.
   for (int32_t attempt = 0;; ++attempt) {
@@ -77,34 +101,66 @@ int Build(const std::vector<TheatreDef>& theatres, const TheatreDef& owner, char
     std::vector<uint8_t> cells = sampled;
     for (int32_t i = 0; i < passes; ++i) LandRasterSmooth(cells);
     LandRasterDropSmall(cells, minCells);
-    for (const TheatreChannel& ch : owner.channels) {
-      if (ch.carve) LandRasterCarve(cells, p, ch);
+    const int result = WriteMapSet(std::move(cells), owner, argv[6]);
+    if (result != 1) {
+      std::fprintf(stderr, "%s: %d smoothing passes, specks below %d cells dropped\n", owner.maps.c_str(), passes, minCells);
+      return result;
     }
-    const std::vector<uint8_t> land = LandRasterLandMap(cells);
-    const std::vector<uint8_t> landFile = TheatreEncodeLandMap(land);
-    if (landFile.empty()) {
-      if (passes == 8) {
-        std::fprintf(stderr, "%s: too many runs for the land map\n", owner.maps.c_str());
+    if (passes == 8) {
+      std::fprintf(stderr, "%s: too many runs for the land map\n", owner.maps.c_str());
+      return 1;
+    }
+  }
+}
+
+// The map set again from its committed files in GAMEDIR/DATA: the cells
+// come back from the display map, which keeps the lakes apart.
+int Rebuild(const TheatreDef& owner, const std::string& gameDir, const std::string& out) {
+  if (chdir(gameDir.c_str()) != 0) {
+    std::perror(gameDir.c_str());
+    return 1;
+  }
+  MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
+  gTheatre = owner.theatre;
+  ScenLoadTheatreMaps();
+  ScenLoadDisplayMap();
+  std::vector<uint8_t> classes(size_t(kLandMapColumns) * kLandMapRows);
+  for (int32_t r = 0; r < kLandMapRows; ++r) {
+    const uint16_t* run = gDisplayMapRuns + gDisplayMapRows[r];
+    for (int32_t c = 0; c < kLandMapColumns; ++run) {
+      for (int32_t n = DisplayRunLength(*run); n > 0; --n) classes[size_t(r) * kLandMapColumns + size_t(c++)] = uint8_t(DisplayRunClass(*run));
+    }
+  }
+  std::vector<uint8_t> cells = LandRasterFromDisplayClasses(classes);
+  for (int32_t r = 0; r < kLandMapRows; ++r) {
+    for (int32_t c = 0; c < kLandMapColumns; ++c) {
+      if ((cells[size_t(r) * kLandMapColumns + c] != LAND_SEA) != (GeoIsLand(c, r) != 0)) {
+        std::fprintf(stderr, "%s: the land map and the display map differ at %d %d\n", owner.maps.c_str(), c, r);
         return 1;
       }
-      continue;
     }
-    std::fprintf(stderr, "%s: %d smoothing passes, specks below %d cells dropped; land map %zu bytes\n",
-                 owner.maps.c_str(), passes, minCells, landFile.size());
-    const std::vector<uint8_t> pathFile = TheatreEncodePathGrid(PathGridBuild(land, p, owner.channels, approaches));
-    const std::vector<uint8_t> displayFile = TheatreEncodeDisplayMap(LandRasterDisplayClasses(cells));
-    const bool ok = WriteFile(out + "/MP" + owner.maps + ".MPP", landFile) &&
-                    WriteFile(out + "/PL" + owner.maps + ".MPL", pathFile) &&
-                    WriteFile(out + "/DM" + owner.maps + ".MPD", displayFile);
-    return ok ? 0 : 1;
   }
+  // The channels opened may need more runs than the row index addresses:
+  // then ever larger specks go, as when the set is built.
+  for (int32_t minCells = 0; minCells <= 192; minCells = minCells == 0 ? 6 : 2 * minCells) {
+    std::vector<uint8_t> fitted = cells;
+    if (minCells > 0) LandRasterDropSmall(fitted, minCells);
+    const int result = WriteMapSet(std::move(fitted), owner, out);
+    if (result != 1) {
+      if (minCells > 0) std::fprintf(stderr, "%s: specks below %d cells dropped\n", owner.maps.c_str(), minCells);
+      return result;
+    }
+  }
+  std::fprintf(stderr, "%s: too many runs for the land map\n", owner.maps.c_str());
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: mapgen region THEATRES SET | build THEATRES SET MASK W N STEP NX NY OUTDIR\n");
+    std::fprintf(stderr, "usage: mapgen region THEATRES SET | build THEATRES SET MASK W N STEP NX NY OUTDIR |"
+                 " rebuild THEATRES SET GAMEDIR OUTDIR\n");
     return 2;
   }
   const std::string command = argv[1];
@@ -119,7 +175,8 @@ int main(int argc, char** argv) {
     PrintRegion(owner->projection);
     return 0;
   }
-  if (command == "build" && argc == 11) return Build(theatres, *owner, argv + 4);
+  if (command == "build" && argc == 11) return Build(*owner, argv + 4);
+  if (command == "rebuild" && argc == 6) return Rebuild(*owner, argv[4], argv[5]);
   std::fprintf(stderr, "mapgen: bad arguments\n");
   return 2;
 }

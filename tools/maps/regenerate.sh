@@ -6,8 +6,16 @@
 # Needs, for this only (the build and CI do not): Debian's gmt and
 # gmt-gshhg-high (the high-resolution coastline data).
 #   apt-get install gmt gmt-gshhg-high
-# Usage: tools/maps/regenerate.sh [BUILD_DIR [PNG_DIR]]
+# With --from-maps, the map files are made again from the committed ones
+# (their channels opened, their path grids built on their land maps) and
+# gmt is not needed.
+# Usage: tools/maps/regenerate.sh [--from-maps] [BUILD_DIR [PNG_DIR]]
 set -eu
+from_maps=0
+if [ "${1:-}" = "--from-maps" ]; then
+  from_maps=1
+  shift
+fi
 src=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$src/build-maps}
 pngs=${2:-$build/map-png}
@@ -20,7 +28,15 @@ tools=$build/tools/maps
 theatres=$src/data/theatres
 maps=$src/data/maps
 
+if [ $from_maps = 1 ]; then
+  mkdir -p "$work/committed"
+  cp -r "$maps" "$work/committed/DATA"
+  for name in BRITFR NEWMED SCAND BLANK; do
+    "$tools/mapgen" rebuild "$theatres" $name "$work/committed" "$maps"
+  done
+fi
 for name in BRITFR NEWMED SCAND; do
+  [ $from_maps = 1 ] && break
   region=$("$tools/mapgen" region "$theatres" $name)
   # Ocean 0, land 1, lake 2, island in a lake 1, pond 2; cells of 15 arc seconds.
   gmt grdlandmask -R"$region" -I15s -r -Dh -N0/1/2/1/2 -G"$work/$name.nc"
@@ -30,7 +46,7 @@ for name in BRITFR NEWMED SCAND; do
   set -- $info
   "$tools/mapgen" build "$theatres" $name "$work/$name.bin" "$2" "$5" "$8" "${10}" "${11}" "$maps"
 done
-"$tools/mapgen" build "$theatres" BLANK - 0 0 0 0 0 "$maps"
+[ $from_maps = 1 ] || "$tools/mapgen" build "$theatres" BLANK - 0 0 0 0 0 "$maps"
 
 # The tables are computed on the maps as the game loads them.
 mkdir -p "$work/game"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/world/geo_land.h"
-#include "core/world/route_plot.h"
+#include "core/world/geo_route.h"
 #include "core/world/theatre.h"
 #include "tools/maps/route_search.h"
 
@@ -27,6 +27,19 @@ bool PathOpen(const TheatrePoint& p) {
 }
 
 bool Clear(const TheatrePoint& a, const TheatrePoint& b) { return GeoSeaLineClear(a.x, a.y, b.x, b.y) != 0; }
+
+// A route search can start or end at p: it sees the centre of an open path
+// cell in its own or a neighbouring one.
+bool SeesOpenCell(const TheatrePoint& p) {
+  const int32_t c0 = (p.x - kLandMapOrigin) / kPathCell, r0 = (p.y - kLandMapOrigin) / kPathCell;
+  for (int32_t r = r0 - 1; r <= r0 + 1; ++r) {
+    for (int32_t c = c0 - 1; c <= c0 + 1; ++c) {
+      const TheatrePoint centre{kLandMapOrigin + c * kPathCell + kPathCell / 2, kLandMapOrigin + r * kPathCell + kPathCell / 2};
+      if (PathOpen(centre) && Clear(p, centre)) return true;
+    }
+  }
+  return false;
+}
 
 // The nearest cell centre within `radius` cells that passes `good`, or p
 // itself when p's cell passes; x = -1 when there is none.
@@ -104,8 +117,15 @@ bool RouteSound(const TheatrePoint& from, const TheatrePoint& to, const std::vec
 bool Route(const TheatrePoint& from, const TheatrePoint& to, RouteSearch& search, bool& spread,
            TheatreRouteDefault& out) {
   if (Clear(from, to)) return false;
-  std::vector<TheatrePoint> route = RoutePlot(from.x, from.y, to.x, to.y);
-  if (!route.empty()) route.pop_back();  // the destination; the game appends it itself
+  // The programs' own search, with the directions the player's side tries.
+  std::vector<TheatrePoint> route;
+  TfRoutePoint plotted[kTfRoutePoints];
+  if (GeoPlanRoute(from.x, from.y, to.x, to.y, 0, plotted) == 0) {
+    for (const TfRoutePoint& p : plotted) {
+      if (p.x != -1) route.push_back({p.x, p.y});
+    }
+    route.pop_back();  // the destination; the game appends it itself
+  }
   if (!RouteSound(from, to, route)) {
     if (!spread) search.From(from), spread = true;
     route = search.To(to, kTheatreRoutePoints);
@@ -131,7 +151,7 @@ TheatreBuilt TheatreBuild(const TheatreDef& def) {
       }
       return false;
     };
-    auto open = [](int32_t c, int32_t r) { return SeaAt(c, r) && PathOpen(CentreOf(c, r)); };
+    auto open = [](int32_t c, int32_t r) { return SeaAt(c, r) && SeesOpenCell(CentreOf(c, r)); };
     TheatreBaseDefault base{nullptr, int8_t(b.nation), Nearest(at, 20, coastal), Nearest(approach, 40, open)};
     if (base.position.x != at.x || base.position.y != at.y) std::fprintf(stderr, "theatre %d: %s moved to the coast\n", def.theatre, b.name.c_str());
     if (base.approach.x != approach.x || base.approach.y != approach.y) std::fprintf(stderr, "theatre %d: %s approach moved to open sea\n", def.theatre, b.name.c_str());

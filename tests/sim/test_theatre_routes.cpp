@@ -1,0 +1,212 @@
+// Path finding and land on the real theatre maps of the game folder: every
+// base-to-base search fails only where the path grid does not connect the
+// two approaches, every route it writes is a chain of sea lines, a route
+// leads round a real peninsula, and a ship that runs onto a real coast gets
+// off it again.
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/geo_route.h"
+#include "core/world/theatre.h"
+#include "data/theatres/theatre_tables.h"
+#include "sim/nav.h"
+#include "sim/ship.h"
+#include "tests/sim/sim_fixture.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+constexpr int32_t kPathCellCells = kLandMapColumns / kPathGridColumns;
+
+TfRoutePoint Centre(int32_t c, int32_t r) {
+  return {kLandMapOrigin + c * kGeoPathCellUnits + kGeoPathCellUnits / 2,
+          kLandMapOrigin + r * kGeoPathCellUnits + kGeoPathCellUnits / 2};
+}
+
+bool Clear(const TfRoutePoint& a, const TfRoutePoint& b) { return GeoSeaLineClear(a.x, a.y, b.x, b.y) != 0; }
+
+int32_t Cell(int32_t v) { return (v - kLandMapOrigin) / kLandCellSize; }
+int32_t PathCell(int32_t v) { return Cell(v) / kPathCellCells; }
+
+bool Open(int32_t c, int32_t r) {
+  return c >= 0 && r >= 0 && c < kPathGridColumns && r < kPathGridRows && gPathGridBlock[r * kPathGridColumns + c] == 0;
+}
+
+// Whether the path grid joins the two points as the search spreads over
+// it: from the open cells beside the start that the start sees (itself, or
+// by its own open cell's centre) over open cells to one beside the target's
+// cell that the target sees likewise.
+bool GridJoins(const TfRoutePoint& start, const TfRoutePoint& target) {
+  const int32_t sc = PathCell(start.x), sr = PathCell(start.y);
+  const int32_t gc = PathCell(target.x), gr = PathCell(target.y);
+  if (sc == gc && sr == gr) return false;
+  const bool startVia = Open(sc, sr) && Clear(start, Centre(sc, sr));
+  const bool goalVia = Open(gc, gr) && Clear(target, Centre(gc, gr));
+  auto point = [&](int32_t c, int32_t r) { return c == sc && r == sr ? start : Centre(c, r); };
+  auto seenFromGoal = [&](int32_t c, int32_t r) {
+    return Clear(target, point(c, r)) || (goalVia && Clear(Centre(gc, gr), point(c, r)));
+  };
+  auto besideGoal = [&](int32_t c, int32_t r) { return std::max(std::abs(c - gc), std::abs(r - gr)) == 1; };
+  if (besideGoal(sc, sr) && seenFromGoal(sc, sr)) return true;
+  std::vector<uint8_t> seen(size_t(kPathGridColumns) * kPathGridRows, 0);
+  std::vector<int32_t> stack;
+  for (int32_t r = sr - 1; r <= sr + 1; ++r) {
+    for (int32_t c = sc - 1; c <= sc + 1; ++c) {
+      if ((c == sc && r == sr) || (c == gc && r == gr) || !Open(c, r)) continue;
+      if (!startVia && !Clear(start, Centre(c, r))) continue;
+      seen[size_t(r) * kPathGridColumns + c] = 1;
+      stack.push_back(r * kPathGridColumns + c);
+    }
+  }
+  while (!stack.empty()) {
+    const int32_t i = stack.back();
+    stack.pop_back();
+    const int32_t c = i % kPathGridColumns, r = i / kPathGridColumns;
+    if (besideGoal(c, r) && seenFromGoal(c, r)) return true;
+    for (int32_t d = 0; d < 8; ++d) {
+      const int32_t nc = c + gPathDx[d], nr = r + gPathDy[d];
+      if ((nc == sc && nr == sr) || (nc == gc && nr == gr) || !Open(nc, nr)) continue;
+      uint8_t& s = seen[size_t(nr) * kPathGridColumns + nc];
+      if (s == 0) s = 1, stack.push_back(nr * kPathGridColumns + nc);
+    }
+  }
+  return false;
+}
+
+TfRoutePoint Approach(const TheatreDefault& d, int32_t b) {
+  return {d.bases[b].approach.x + kLandMapOrigin, d.bases[b].approach.y + kLandMapOrigin};
+}
+
+int32_t BaseIndex(const TheatreDefault& d, const char* name) {
+  for (int32_t b = 0; b < d.baseCount; ++b) {
+    if (std::string(d.bases[b].name) == name) return b;
+  }
+  ADD_FAILURE() << "no base " << name;
+  return 0;
+}
+
+class TheatreRouteTest : public simtest::SimTest {
+ protected:
+  // The land map and path grid of the theatre, as a scenario load reads them.
+  void LoadTheatre(int32_t theatre) {
+    gTheatre = theatre;
+    ScenLoadTheatreMaps();
+  }
+
+  // Every leg from the start on is a clear sea line and the route ends at
+  // the target.
+  static void ExpectSeaRoute(const TfRoutePoint& start, const TfRoutePoint& target, const TfRoutePoint* route) {
+    TfRoutePoint at = start;
+    int32_t n = 0;
+    for (; n < kTfRoutePoints && route[n].x != -1; ++n) {
+      EXPECT_TRUE(Clear(at, route[n])) << "leg " << n << " crosses land";
+      at = route[n];
+    }
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(at.x, target.x);
+    EXPECT_EQ(at.y, target.y);
+  }
+
+  support::InGameFolder inGameFolder_;
+};
+
+TEST_F(TheatreRouteTest, BaseToBaseSearchesFailOnlyWhereTheGridDoesNotJoinThem) {
+  for (int32_t t = 0; t < kTheatreCount; ++t) {
+    LoadTheatre(t);
+    const TheatreDefault& d = kTheatreDefaults[t];
+    int32_t searches = 0, found = 0, tooLong = 0;
+    for (int32_t i = 0; i < d.baseCount; ++i) {
+      for (int32_t j = 0; j < d.baseCount; ++j) {
+        const TfRoutePoint from = Approach(d, i), to = Approach(d, j);
+        if (i == j || Clear(from, to)) continue;
+        SCOPED_TRACE("theatre " + std::to_string(t) + ": " + d.bases[i].name + " to " + d.bases[j].name);
+        ++searches;
+        TfRoutePoint route[kTfRoutePoints];
+        const int32_t result = GeoPlanRoute(from.x, from.y, to.x, to.y, 0, route);
+        EXPECT_EQ(result != -1, GridJoins(from, to));
+        if (result == 0) {
+          ++found;
+          ExpectSeaRoute(from, to, route);
+        }
+        tooLong += result == kGeoRouteTooLong ? 1 : 0;
+      }
+    }
+    std::printf("theatre %d: %d searches with land between, %d routes, %d need more turning points than a route holds\n",
+                t, searches, found, tooLong);
+  }
+}
+
+// From Taranto to Naples the boot of Italy lies between: the route goes
+// round its toe, south of both ports, on the sea all the way; the computer
+// side's search, one octant off, too.
+TEST_F(TheatreRouteTest, ARouteLeadsRoundThePeninsula) {
+  LoadTheatre(THEATRE_MEDITERRANEAN);
+  const TheatreDefault& d = kTheatreDefaults[THEATRE_MEDITERRANEAN];
+  const TfRoutePoint from = Approach(d, BaseIndex(d, "TARANTO"));
+  const TfRoutePoint to = Approach(d, BaseIndex(d, "NAPLES"));
+  ASSERT_FALSE(Clear(from, to));
+  MakeShip(0, from.x, from.y);
+  SetSides(1, 1);
+  for (int16_t side : {0, 1}) {
+    SCOPED_TRACE(side);
+    ASSERT_EQ(NavFindPath(-1, side, 0, to.x, to.y), 0);
+    TfRoutePoint route[kTfRoutePoints];
+    int32_t southmost = 0;
+    for (int32_t k = 0; k < kShipPlotPoints; ++k) {
+      route[k] = {gShipPlots[0][k].x, gShipPlots[0][k].y};
+      southmost = std::max(southmost, int32_t{route[k].y});
+    }
+    ExpectSeaRoute(from, to, route);
+    EXPECT_GT(southmost, std::max(int32_t{from.y}, int32_t{to.y}) + 40 * kLandCellSize);
+  }
+}
+
+// A ship sailing onto a real coast (from a base's approach toward the port
+// inside it) runs aground once, turns about, and is back at sea under its
+// own orders.
+TEST_F(TheatreRouteTest, AShipAgroundOnARealCoastGetsOff) {
+  LoadTheatre(THEATRE_BRITAIN_FRANCE);
+  SetSides(1, 0);
+  const TheatreDefault& d = kTheatreDefaults[THEATRE_BRITAIN_FRANCE];
+  int32_t tried = 0;
+  for (int32_t b = 0; b < d.baseCount; ++b) {
+    const TfRoutePoint sea = Approach(d, b);
+    const TfRoutePoint port = {d.bases[b].position.x + kLandMapOrigin, d.bases[b].position.y + kLandMapOrigin};
+    const float heading = GeoBearing(port.x - sea.x, port.y - sea.y);
+    // The first land on the way in.
+    TfRoutePoint at = sea;
+    const int32_t length = GeoDistApprox(port.x - sea.x, port.y - sea.y);
+    for (int32_t s = 0; s <= length && GeoIsLand(Cell(at.x), Cell(at.y)) == 0; s += 10000) {
+      at = {sea.x + static_cast<int32_t>(GeoSinDeg(heading) * float(s)),
+            sea.y + static_cast<int32_t>(GeoCosDeg(heading) * float(s))};
+    }
+    if (GeoIsLand(Cell(at.x), Cell(at.y)) == 0) continue;
+    SCOPED_TRACE(d.bases[b].name);
+    ++tried;
+    MsgQueueReset();
+    Ship& s = MakeShip(0, at.x, at.y);
+    SetSpeed(s, 12);
+    s.heading = s.orderedHeading = heading;
+    gClock.second = 0;
+    int32_t seconds = 0;
+    for (; seconds < 900 && (seconds < 10 || s.order == ORDER_AVOID_OBSTACLE); ++seconds) {
+      gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
+      for (int32_t phase : {0, 2, 4}) {
+        gPassPhase = phase;
+        ShipMoveAll();
+      }
+    }
+    EXPECT_LT(seconds, 900) << "still aground";
+    EXPECT_EQ(GeoIsLand(Cell(s.x), Cell(s.y)), 0);
+    EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
+  }
+  EXPECT_GT(tried, 3);
+  std::printf("%d ships ran onto a coast and got off\n", tried);
+}
+
+}  // namespace
