@@ -13,6 +13,7 @@
 #include "core/world/shipinit.h"
 #include "core/snd.h"
 #include "sim/dmg.h"
+#include "sim/port.h"
 #include "sim/gun.h"
 #include "sim/shell.h"
 #include "sim/torp.h"
