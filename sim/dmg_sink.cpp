@@ -8,7 +8,7 @@
 #include "core/session.h"
 #include "core/world/sight.h"
 #include "core/snd.h"
-#include "platform/ui_common.h"
+#include "core/notice.h"
 #include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/port.h"
@@ -107,7 +107,7 @@ void ShipStartSinking(int16_t ship) {
     SndPlayEffect(kVoiceAbandonShip, -1, 0);
     SndPlayEffect(kVoiceTransferring, -1, 0);
   }
-  UiMessageBox("", "Current ship is sinking.", "Transferring to new location.");
+  UiNoticeBox("", "Current ship is sinking.", "Transferring to new location.");
   MsgPost(MSG_SINKING, ship, -1, -1);
   if (gCurrentShip != ship) return;
   TfSelectNextUnit(1);
