@@ -2,6 +2,7 @@
 // their automatic assignment when the ship's damage-control switch is on.
 // The damage-control station assigns them by writing the same records.
 #include <algorithm>
+#include <cstring>
 
 #include "core/world/calendar.h"
 #include "core/world/cust.h"
@@ -132,7 +133,20 @@ struct Candidates {
   }
 };
 
+// Every cell normal, dry, whole and not burning: nothing a team or pump
+// could be put on.
+bool Untouched(const DmgGrid& g) {
+  static const CompartmentCell kClean[64] = {};
+  const int32_t all = g.decks * g.perDeck;
+  for (int32_t i = 0; i < all; i += 64) {
+    const int32_t n = std::min(64, all - i);
+    if (std::memcmp(g.cells + i, kClean, sizeof(CompartmentCell) * static_cast<size_t>(n)) != 0) return false;
+  }
+  return true;
+}
+
 void AutoAssign(int16_t ship, const DmgGrid& g) {
+  if (Untouched(g)) return;
   Ship& s = gShips[ship];
   const int32_t bottom = g.decks - 1;
   const int32_t bottomBase = bottom * g.perDeck;

@@ -113,13 +113,15 @@ void DmgFloodingStep(int16_t ship) {
   CompartmentCell* bottom = g.cells + (g.decks - 1) * g.perDeck;
   for (int32_t i = 0; i < g.perDeck; ++i) {
     CompartmentCell* c = &bottom[i];
-    const int32_t row = i / g.columns;
-    const int32_t column = i % g.columns;
-    if (c->flooding >= kFloodedFull && RandBelow(100) < 2) Wear(ship);
-    total += c->flooding;
-    columnsMoment += c->flooding * Lever(g.columns / 2 - column, g.columns, false) / 100;
-    rowsMoment += c->flooding * Lever(row - g.rows / 2, g.rows, true) / 100;
     c->fire = FIRE_NONE;
+    if (c->flooding != 0) {
+      const int32_t row = i / g.columns;
+      const int32_t column = i % g.columns;
+      if (c->flooding >= kFloodedFull && RandBelow(100) < 2) Wear(ship);
+      total += c->flooding;
+      columnsMoment += c->flooding * Lever(g.columns / 2 - column, g.columns, false) / 100;
+      rowsMoment += c->flooding * Lever(row - g.rows / 2, g.rows, true) / 100;
+    }
     if (Holed(*c)) Flood(ship, g, i, c);
   }
   s.floodMomentRows = static_cast<int32_t>(rowsMoment);

@@ -80,6 +80,10 @@ void GunTurretRelease(GunMount* mount);
 // A target behind an ACTIVE friend nearer than it and within 4 degrees of
 // the line of fire.
 bool GunTargetMasked(int16_t ship, int16_t target);
+// Ships neither move nor change status during the director and turret
+// passes: between GunMaskHold (true) and (false) each pair's masking is
+// worked out once.
+void GunMaskHold(bool held);
 // Trains the mount one second toward the target's bearing.
 void GunTrainMount(int16_t ship, GunMount* mount, int16_t target);
 // The reload countdown of a salvo of the gun type from the ship, seconds.

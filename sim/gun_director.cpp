@@ -19,7 +19,6 @@ namespace {
 constexpr int32_t kTargetValue[kShipTypeCount] = {5000, 4000, 3500, 3000, 1500, 3000, 100, 2000};
 // A destroyer farther than this is never chosen automatically.
 constexpr int32_t kDestroyerTargetRange = 2000000;
-constexpr float kMaskAngle = 4.0f;
 constexpr int32_t kRetargetChance = 10;
 constexpr int32_t kStarShellChance = 25;
 constexpr int16_t kRangingAfterSeconds = 20;
@@ -137,21 +136,6 @@ bool DirectorInAction(int16_t ship, GunDirector* d) {
 }
 
 }  // namespace
-
-bool GunTargetMasked(int16_t ship, int16_t target) {
-  const int32_t reach = GeoShipDist(ship, target);
-  const float line = GeoShipBearing(target, ship);
-  const int16_t side = ShipSide(ship);
-  const int16_t first = gSideShipRange[side * 2];
-  const int16_t last = gSideShipRange[side * 2 + 1];
-  if (first < 0) return false;
-  for (int16_t j = first; j <= last && InPlay(j); ++j) {
-    if (j == ship || gShips[j].status != SHIPSTATUS_ACTIVE) continue;
-    if (GeoShipDist(ship, j) > reach) continue;
-    if (std::fabs(GeoAngleDiff(line, GeoShipBearing(j, ship))) < kMaskAngle) return true;
-  }
-  return false;
-}
 
 int8_t GunChooseAmmo(int16_t ship, int16_t target) {
   const int8_t firer = gShips[ship].type;
@@ -279,6 +263,7 @@ void GunDirectorFire(int16_t ship, int16_t index, GunDirector* d) {
 
 void GunUpdateDirectors() {
   const int16_t count = gShipCount < kMaxShips ? gShipCount : static_cast<int16_t>(kMaxShips);
+  GunMaskHold(true);
   for (int16_t i = 0; i < count; ++i) {
     if (gShips[i].status == SHIPSTATUS_ACTIVE && AutoGunnery(i)) GunAutoTarget(i);
   }
@@ -302,4 +287,5 @@ void GunUpdateDirectors() {
       }
     }
   }
+  GunMaskHold(false);
 }

@@ -208,6 +208,7 @@ bool GunMountFireRounds(int16_t ship, GunMount* m, int8_t kind) {
 
 void GunUpdateTurrets() {
   const int16_t count = gShipCount < kMaxShips ? gShipCount : static_cast<int16_t>(kMaxShips);
+  GunMaskHold(true);
   for (int16_t i = 0; i < count; ++i) {
     if (gShips[i].status != SHIPSTATUS_ACTIVE) continue;
     for (int16_t k = 0; k < gShipGunMountCount[i]; ++k) {
@@ -218,6 +219,7 @@ void GunUpdateTurrets() {
         m->readiness = GUNREADY_TRAINING;
     }
   }
+  GunMaskHold(false);
 }
 
 void ShipTickWeaponTimers() {
