@@ -16,26 +16,27 @@
 
 struct Shell;
 
-// Cell contents. A system cell names entry (code - first code) of its list.
+// Cell contents, by the names the damage model gives them. A system cell
+// names entry (code - first code) of its list.
 enum CellContents : int16_t {
-  CELL_SUPERSTRUCTURE = 0,
-  CELL_VOID = 1,   // outside the ship: nothing ever happens in it
-  CELL_EMPTY = 2,  // on a carrier's top deck, the flight deck
-  CELL_BRIDGE = 3,
-  CELL_TURRET = 5,
-  CELL_TORP_MOUNT = 35,
-  CELL_MAGAZINE = 45,
-  CELL_DIRECTOR = 55,
-  CELL_BOILER = 65,
-  CELL_ENGINE = 85,
-  CELL_FUNNEL = 105,
-  CELL_SHAFT = 109,
-  CELL_SCREW = 114,
-  CELL_RUDDER = 119,
-  CELL_STEERING = 121,
-  CELL_CATAPULT = 123,
-  CELL_HANGAR = 127,
-  CELL_LAST = 130,
+  CELL_SUPERSTRUCTURE = CODE_SUPERSTRUCTURE,
+  CELL_VOID = CODE_VOID,    // outside the ship: nothing ever happens in it
+  CELL_EMPTY = CODE_EMPTY,  // on a carrier's top deck, the flight deck
+  CELL_BRIDGE = CODE_BRIDGE,
+  CELL_TURRET = CODE_TURRET,
+  CELL_TORP_MOUNT = CODE_TORP_MOUNT,
+  CELL_MAGAZINE = CODE_MAGAZINE,
+  CELL_DIRECTOR = CODE_DIRECTOR,
+  CELL_BOILER = CODE_BOILER,
+  CELL_ENGINE = CODE_ENGINE,
+  CELL_FUNNEL = CODE_FUNNEL,
+  CELL_SHAFT = CODE_SHAFT,
+  CELL_SCREW = CODE_SCREW,
+  CELL_RUDDER = CODE_RUDDER,
+  CELL_STEERING = CODE_STEERING,
+  CELL_CATAPULT = CODE_CATAPULT,
+  CELL_HANGAR = CODE_HANGAR,
+  CELL_LAST = CODE_HANGAR + kMaxHangars - 1,
 };
 
 // State of a cell and of every system entry.
