@@ -38,31 +38,45 @@ void CatchSeriousFire(int16_t ship, CompartmentCell* cell) {
   gShipBurning[ship] = 1;
 }
 
+// The three counts of a stock that hits reach.
+enum Stock { ON_DECK, READYING, IN_HANGAR };
+
+int16_t Count(const AircraftSlot& a, Stock which) {
+  return which == ON_DECK ? a.onDeck : (which == READYING ? a.readying : a.inHangar);
+}
+
 // One aircraft of a stock is lost.
-void LoseAircraft(Ship& s, int32_t slot, int16_t AircraftSlot::*count) {
+void LoseAircraft(Ship& s, int32_t slot, Stock which) {
   AircraftSlot a = s.aircraft[slot];
-  if (a.*count > 0) a.*count = static_cast<int16_t>(a.*count - 1);
+  const int16_t n = Count(a, which);
+  const int16_t left = static_cast<int16_t>(n > 0 ? n - 1 : 0);
+  if (which == ON_DECK) a.onDeck = left;
+  if (which == READYING) a.readying = left;
+  if (which == IN_HANGAR) a.inHangar = left;
   if (a.assigned > 0) --a.assigned;
   s.aircraft[slot] = a;
 }
 
+bool Holds(const Ship& s, int32_t slot, Stock which) {
+  const AircraftSlot a = s.aircraft[slot];
+  return a.type != kAircraftSlotFree && Count(a, which) > 0;
+}
+
 // Stocks among the first six with aircraft of that count; a random one of
 // them, or -1 for none.
-int32_t PickStock(const Ship& s, int16_t AircraftSlot::*count) {
+int32_t PickStock(const Ship& s, Stock which) {
   int32_t found[kDeckSlots];
   int32_t n = 0;
   for (int32_t k = 0; k < kDeckSlots; ++k) {
-    const AircraftSlot a = s.aircraft[k];
-    if (a.type != kAircraftSlotFree && a.*count > 0) found[n++] = k;
+    if (Holds(s, k, which)) found[n++] = k;
   }
   if (n == 0) return -1;
   return found[n == 1 ? 0 : RandBelow(n)];
 }
 
-int32_t FirstStock(const Ship& s, int16_t AircraftSlot::*count) {
+int32_t FirstStock(const Ship& s, Stock which) {
   for (int32_t k = 0; k < kDeckSlots; ++k) {
-    const AircraftSlot a = s.aircraft[k];
-    if (a.type != kAircraftSlotFree && a.*count > 0) return k;
+    if (Holds(s, k, which)) return k;
   }
   return -1;
 }
@@ -89,9 +103,9 @@ uint8_t AircraftHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCel
       s.readyCountdown = kFlightOpsClosed;
       newState = HeldToDamaged(newState);
     }
-    const int32_t k = PickStock(s, &AircraftSlot::onDeck);
+    const int32_t k = PickStock(s, ON_DECK);
     if (k != -1 && RandBelow(100) < 50) {
-      LoseAircraft(s, k, &AircraftSlot::onDeck);
+      LoseAircraft(s, k, ON_DECK);
       CatchSeriousFire(ship, cell);
     }
     return newState;
@@ -99,24 +113,24 @@ uint8_t AircraftHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCel
   if (code < CELL_HANGAR) {
     SetEntry(gShipCatapults[ship], gShipCatapultCount[ship], code - CELL_CATAPULT, newState);
     s.readyCountdown = kFlightOpsClosed;
-    const int32_t k = FirstStock(s, &AircraftSlot::onDeck);
+    const int32_t k = FirstStock(s, ON_DECK);
     if (k != -1) {
-      LoseAircraft(s, k, &AircraftSlot::onDeck);
+      LoseAircraft(s, k, ON_DECK);
       CatchSeriousFire(ship, cell);
     }
     return newState;
   }
   SetEntry(gShipHangars[ship], gShipHangarCount[ship], code - CELL_HANGAR, newState);
-  const int32_t readying = PickStock(s, &AircraftSlot::readying);
+  const int32_t readying = PickStock(s, READYING);
   if (readying != -1) {
     s.readyCountdown = kFlightOpsClosed;
     if (RandBelow(100) < 50) {
-      LoseAircraft(s, readying, &AircraftSlot::readying);
+      LoseAircraft(s, readying, READYING);
       CatchSeriousFire(ship, cell);
     }
   }
-  const int32_t stowed = PickStock(s, &AircraftSlot::inHangar);
-  if (stowed != -1 && RandBelow(100) < 25) LoseAircraft(s, stowed, &AircraftSlot::inHangar);
+  const int32_t stowed = PickStock(s, IN_HANGAR);
+  if (stowed != -1 && RandBelow(100) < 25) LoseAircraft(s, stowed, IN_HANGAR);
   return newState;
 }
 

@@ -63,9 +63,9 @@ TEST_F(BombTest, BombsOnABaseNeverDriveItsStocksBelowZero) {
   gCustomizer[CUST_STRUCTURAL_DMG][1] = 2;
   Drop(400, static_cast<int16_t>(kShellBaseTarget), 1000);
   ShellUpdateAll();
-  EXPECT_EQ(b.fuel, 0);
-  EXPECT_EQ(b.troops, 0);
-  EXPECT_EQ(b.supplies, 0);
+  EXPECT_EQ(+b.fuel, 0);
+  EXPECT_EQ(+b.troops, 0);
+  EXPECT_EQ(+b.supplies, 0);
   const AircraftSlot a = b.aircraft[0];
   EXPECT_EQ(a.onDeck + a.inHangar, 0);
   EXPECT_EQ(gAircraftLost[1], 2);
