@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,9 @@
 #include "core/world/db.h"
 #include "core/world/shipinit.h"
 #include "platform/host/host.h"
-#include "platform/inp.h"
-#include "platform/vid.h"
-#include "tests/core/clock_host.h"
-#include "tests/core/db_fixture.h"
+#include "tests/support/db_fixture.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/headless_session.h"
 #include "tests/sim/combat_fixture.h"
 
 namespace simtest {
@@ -46,34 +44,17 @@ class CombatRunTest : public SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(CORVANE_GAME_DIR);
     dbfix::ArmExitGuard();
-    savedHost_ = gHost;
-    savedVid_ = gVidTable;
-    savedMusic_ = gMusicOn;
-    savedSound_ = gSoundOn;
-    host_.table.logEvent = [](const char* kind, const char* text) {
+    session_.host.table.logEvent = [](const char* kind, const char* text) {
       if (gLog != nullptr) gLog->push_back(std::string(kind) + " " + text);
     };
-    HostBind(&host_.table);
-    gVidTable.putBitmap = [](const Bitmap*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
-    gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
-    gVidTable.setColour = [](int32_t, const uint8_t*) { return int32_t{0}; };
-    gMusicOn = 0;
+    HostBind(&session_.host.table);
     gSoundOn = 1;
-    InpFlushEvents();
   }
 
   void TearDown() override {
-    InpFlushEvents();
     gLog = nullptr;
-    gVidTable = savedVid_;
-    gMusicOn = savedMusic_;
-    gSoundOn = savedSound_;
-    HostBind(savedHost_);
     dbfix::DisarmExitGuard();
-    std::filesystem::current_path(previous_);
     for (int32_t i = 0; i < kShipArraySlots; ++i) ShipClearArrays(i);
     SimTest::TearDown();
   }
@@ -199,12 +180,8 @@ class CombatRunTest : public SimTest {
     });
   }
 
-  std::filesystem::path previous_;
-  ClockHost host_;
-  const HostInterface* savedHost_ = nullptr;
-  VideoDriverTable savedVid_{};
-  uint8_t savedMusic_ = 0;
-  uint8_t savedSound_ = 0;
+  support::InGameFolder folder_;
+  support::HeadlessSession session_;
 };
 
 TEST_F(CombatRunTest, TwoSquadronsFightTheSameBattleTwice) {
