@@ -277,9 +277,11 @@ void BM_CombatSessionPassFast(benchmark::State& state) {
   }, "passes/s");
 }
 
-// Once a game second: the director and turret passes.
+// Once a game second: the director and turret passes, the ships a little
+// farther on each second.
 void BM_Gunnery(benchmark::State& state) {
   Measure(state, [] {
+    for (int16_t i = 0; i < gShipCount; ++i) gShips[i].y -= 1000;
     gPassPhase = 0;
     GunUpdateDirectors();
     GunUpdateTurrets();
