@@ -110,6 +110,24 @@ TEST_F(GunTest, MaskedFirstTargetLeavesTheDirectorWithoutTarget) {
   }
 }
 
+// The masking of one pass is not carried into the next once ships move.
+TEST_F(GunTest, FriendThatSteamsClearUnmasksTheTarget) {
+  SetSides(2, 1);
+  Battleship(0, kCentreX, kCentreY);
+  MakeShip(1, kCentreX + 500000, kCentreY);
+  Battleship(2, kCentreX + 1000000, kCentreY);
+  SeeEachOther();
+  gShips[0].mainTarget = 2;
+  GunDirector& d = Director(0, kHeavyGun);
+  GunUpdateDirectors();
+  GunUpdateTurrets();
+  EXPECT_EQ(+d.target, -1);
+  gShips[1].y = kCentreY + 200000;
+  GunUpdateDirectors();
+  EXPECT_EQ(+d.target, 2);
+  EXPECT_FALSE(GunTargetMasked(0, 2));
+}
+
 TEST_F(GunTest, ReloadCountdownBySettingWindAndDamage) {
   struct Case {
     int16_t reload;
