@@ -6,6 +6,7 @@
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/world.h"
+#include "platform/host/host.h"
 
 MsgEntry gMsgRing[kMsgRingSize];
 int16_t gMsgWritePos;
@@ -72,6 +73,10 @@ void MsgPost(int16_t code, int16_t a1, int16_t a2, int16_t a3) {
   entry.args[0] = a1;
   entry.args[1] = a2;
   entry.args[2] = a3;
+  // Headless runs show what happened through the host log.
+  char text[kMsgLineBytes];
+  bool sound = false;
+  if (MsgComposeText(entry, text, sound)) HostLogEvent("message", text);
 
   if (MsgAccept(slot)) {
     if (gMsgBarFlags[0] & kMsgBarRecalled) {

@@ -13,6 +13,7 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "map/map.h"
+#include "sim/shell.h"
 #include "sim/ship.h"
 
 namespace {
@@ -65,6 +66,7 @@ int32_t ScenLoad() {
   ScenLoadTheatreMaps();
   ClearSmoke();
   ClearTrackHistory();
+  CombatClearTables();
 
   const int16_t homeBase[kSideCount] = {ScenFirstActiveBase(0), ScenFirstActiveBase(1)};
   for (int16_t i = 0; i < gShipCount; ++i) {

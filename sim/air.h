@@ -19,5 +19,8 @@ void AirTickEndurance();
 int32_t AirGroupHomeUnit(int16_t side, int16_t group);
 const char* AirGroupTypeName(int16_t side, int16_t group);
 const char* AirFlightTypeName(int16_t flight);
+// -1 when the ship can fly aircraft (a carrier's flight deck whole and not
+// burning; another ship's catapult in action), else 0.
+int32_t AirShipCanOperate(int16_t ship);
 // Aircraft lost by each side during the scenario.
 extern int32_t gAircraftLost[2];

@@ -540,6 +540,9 @@ extern uint8_t gShipBlock96[kMaxShips][kShipBlock96Size];
 // Per ship, five switches, 1 automatic: navigation, gunnery, torpedoes,
 // damage control, air operations.
 inline constexpr int32_t kShipAutoNavigation = 0;
+inline constexpr int32_t kShipAutoGunnery = 1;
+inline constexpr int32_t kShipAutoTorpedoes = 2;
+inline constexpr int32_t kShipAutoDamageControl = 3;
 extern uint8_t gShipAutoFlags[kMaxShips][5];
 
 extern TaskForce gTaskForces[kSideCount][kTaskForcesPerSide];

@@ -14,8 +14,10 @@
 #include "core/msg.h"
 #include "core/session.h"
 #include "core/world/calendar.h"
+#include "core/world/db.h"
 #include "core/world/geo.h"
 #include "core/world/rand.h"
+#include "core/world/shipinit.h"
 #include "core/world/sight.h"
 #include "core/world/theatre.h"
 #include "core/world/theatre_write.h"
@@ -37,6 +39,17 @@ class SimTest : public ::testing::Test {
   void SetUp() override {
     WorldClear();
     MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
+    // No ship keeps the grids and mounts, and no nation the weapon tables,
+    // of an earlier test's arena.
+    for (int32_t slot = 0; slot < kShipArraySlots; ++slot) ShipClearArrays(slot);
+    for (int32_t n = 0; n < kNationCount; ++n) {
+      gGunTypes[n] = nullptr;
+      gGunTypeCount[n] = 0;
+      gTorpedoTypes[n] = nullptr;
+      gTorpedoTypeCount[n] = 0;
+      gAircraftTypes[n] = nullptr;
+      gAircraftTypeCount[n] = 0;
+    }
     gPathGridBlock = static_cast<int16_t*>(MemAlloc(kPathGridBytes));
     std::memset(gPathGridBlock, 0, kPathGridBytes);
     land_.assign(size_t(kLandMapColumns) * kLandMapRows, 0);
