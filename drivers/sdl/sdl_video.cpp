@@ -42,10 +42,11 @@ int32_t Unused() { return 0; }
 int32_t WaitFrame() {
   SdlPresent(true);
   const int64_t next = (SdlNowUs() / kFrameUs + 1) * kFrameUs;
-  do {
+  for (;;) {
     SdlPoll();
-  } while (SdlNowUs() < next);
-  return 0;
+    if (SdlNowUs() >= next) return 0;
+    SdlIdleFor(next - SdlNowUs());
+  }
 }
 
 int32_t PutBitmap(const Bitmap* b, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {

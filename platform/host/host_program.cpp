@@ -32,6 +32,11 @@ void HostLogEvent(const char* kind, const char* text) {
     gHost->logEvent(kind, text != nullptr ? text : "");
 }
 
+void HostIdle() {
+  // Test hosts may leave the slot empty.
+  if (gHost != nullptr && gHost->idle != nullptr) gHost->idle();
+}
+
 #include "platform/kit.h"
 #include "platform/kit_module.h"
 
