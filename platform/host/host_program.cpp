@@ -41,7 +41,9 @@ void HostIdle() {
 #include "platform/kit_module.h"
 
 // The host serves the rest of the run: its module stays loaded and owned.
-static KitModule* gHostModule = nullptr;
+// Nothing reads the pointer, so it is kept from being optimised away: the
+// leak checker must still find the module it owns.
+[[gnu::used]] static KitModule* gHostModule = nullptr;
 
 const HostInterface* HostLoadModule(const char* path) {
   // Flags of the kit's module loader that the programs pass.
