@@ -195,7 +195,7 @@ void SdlPoll() {
   }
   RunTicks(now);
   SdlDeliverMouse();
-  SdlPresent(false);
+  SdlPresent(false, now);
 }
 
 void SdlIdleFor(int64_t us) {

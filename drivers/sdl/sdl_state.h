@@ -76,7 +76,9 @@ void SdlIdleFor(int64_t us);
 
 // Video (sdl_video.cpp).
 extern const VideoDriverTable kSdlVideo;
-void SdlPresent(bool force);
+// Shows the screen when it changed; unless forced, at most once a frame.
+// `now` is the host's time (SdlNowUs), which the poll has read already.
+void SdlPresent(bool force, int64_t now);
 void SdlCloseWindow();
 void SdlWarpMouse(int32_t x, int32_t y);
 
