@@ -152,8 +152,10 @@ int32_t CdRequest(int32_t drive, uint8_t* request, uint8_t* control) {
   return HostCdRequest(gSdl.cd, drive, request, control, SdlNowUs() / 10000);
 }
 
-// Nothing a waiting loop looks at changes before the outside world sends
-// an event or the clock reaches its next centisecond.
+// The programs count time in centiseconds: a waiting loop sleeps to the
+// clock's next one. Input that comes meanwhile waits at most that long, less
+// than a frame of the display, and a wait wakes the machine a hundred times
+// a second.
 void Idle() { SdlIdleFor(10000 - (gSdl.dayStartUs + SdlNowUs()) % 10000); }
 
 constexpr HostInterface kHost = {
@@ -199,8 +201,7 @@ void SdlPoll() {
 }
 
 void SdlIdleFor(int64_t us) {
-  const int ms = static_cast<int>(std::clamp<int64_t>((us + 999) / 1000, 1, 1000));
-  SDL_WaitEventTimeout(nullptr, ms);
+  SDL_Delay(static_cast<Uint32>(std::clamp<int64_t>((us + 999) / 1000, 1, 1000)));
   gSdl.lastPumpUs = kNeverUs;
 }
 

@@ -69,8 +69,8 @@ extern SdlState gSdl;
 
 int64_t SdlNowUs();
 void SdlPoll();
-// Gives the processor back until the OS has an event or `us` microseconds
-// (at least a millisecond) have passed; the next poll asks the OS for input.
+// Gives the processor back for `us` microseconds, at least a millisecond;
+// the next poll asks the OS for input.
 void SdlIdleFor(int64_t us);
 [[noreturn]] void SdlExit(int32_t status);
 

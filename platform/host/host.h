@@ -203,10 +203,10 @@ typedef struct HostInterface {
   int32_t (*cdRequest)(int32_t drive, uint8_t* request, uint8_t* control);
 
   /* A waiting loop has nothing to do until input comes or time passes: the
-   * host gives the processor back for a moment (the SDL host waits up to a
-   * millisecond for the outside world). Only loops that wait call it,
-   * between their polls; the headless host, whose time is virtual, has
-   * nothing to give back. */
+   * host gives the processor back for a moment (the SDL host sleeps until
+   * its clock's next centisecond). Only loops that wait call it, between
+   * their polls; the headless host, whose time is virtual, has nothing to
+   * give back. */
   void (*idle)(void);
 } HostInterface;
 
