@@ -7,6 +7,7 @@
 #include "core/stn.h"
 #include "core/world/scen.h"
 #include "core/world/world.h"
+#include "platform/host/host.h"
 
 namespace {
 
@@ -53,7 +54,11 @@ void UiSideTextDialog() {
   int32_t result = DLG_RESULT_NONE;
   while (result == DLG_RESULT_NONE) {
     InputEvent event;
-    if (InpReadEvent(&event) != 0) DlgHandleInput(&gSideTextDialog, &event);
+    if (InpReadEvent(&event) != 0) {
+      DlgHandleInput(&gSideTextDialog, &event);
+    } else {
+      HostIdle();
+    }
     int32_t drew = 0;
     result = DlgUpdate(&gSideTextDialog, &drew);
   }

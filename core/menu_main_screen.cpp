@@ -7,6 +7,7 @@
 #include "platform/cursor.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
+#include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/res.h"
 #include "platform/ui_draw.h"
@@ -89,7 +90,11 @@ int32_t GameScreenDialog(Dialog* dialog, const char* picture, int32_t show, int3
     }
     if (result != DLG_RESULT_NONE) break;
     InputEvent event;
-    if (InpReadEvent(&event) != 0) DlgHandleInput(dialog, &event);
+    if (InpReadEvent(&event) != 0) {
+      DlgHandleInput(dialog, &event);
+    } else {
+      HostIdle();
+    }
     result = DlgUpdate(dialog, &drew);
   }
 

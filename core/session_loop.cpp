@@ -159,8 +159,7 @@ int32_t SessionPassWaitCs(int16_t level) {
 void SessionWaitSince(uint32_t start, int32_t cs) {
   // Without a host the clock stands still and the wait would never end.
   if (gHost == nullptr) return;
-  while (ClockElapsed(start) < static_cast<uint32_t>(cs)) {
-  }
+  while (ClockElapsed(start) < static_cast<uint32_t>(cs)) HostIdle();
 }
 
 void SessionBattleMusic() {

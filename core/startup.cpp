@@ -72,7 +72,11 @@ void WaitConsoleKey() {
   for (;;) {
     if (gHost->keyRead() >= 0) return;
     InputEvent event;
-    if (InpReadEvent(&event) != 0 && (event.kind & INP_EV_KEY) != 0) return;
+    if (InpReadEvent(&event) != 0) {
+      if ((event.kind & INP_EV_KEY) != 0) return;
+    } else {
+      HostIdle();
+    }
   }
 }
 

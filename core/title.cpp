@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
+#include "platform/host/host.h"
 #include "platform/inp.h"
 #include "platform/res.h"
 #include "platform/ui_draw.h"
@@ -43,8 +44,7 @@ void GameTitle() {
   GfxFadeIn(0, 25);
   // Input waits in the queue meanwhile.
   const uint32_t logoShown = InpClockCs();
-  while (CsSince(logoShown) <= kLogoCs) {
-  }
+  while (CsSince(logoShown) <= kLogoCs) HostIdle();
 
   GameShowPicture(kTitle);
   uint32_t shown = InpClockCs();
@@ -53,6 +53,7 @@ void GameTitle() {
   for (bool done = false; !done;) {
     InputEvent event;
     done = InpReadEvent(&event) != 0;
+    if (!done) HostIdle();
     if (CsSince(shown) > static_cast<uint32_t>(seconds) * 100) {
       GameShowPicture(gTitleSlides[next].picture);
       seconds = gTitleSlides[next].seconds;

@@ -8,6 +8,7 @@
 #include "platform/ctl_parts.h"
 #include "platform/dlg_parts.h"
 #include "platform/gui_style.h"
+#include "platform/host/host.h"
 #include "platform/ui_gui.h"
 #include "platform/vid.h"
 
@@ -63,7 +64,10 @@ class Editor {
         PostRepeat();
       }
       InputEvent e;
-      if (InpReadEvent(&e) == 0) continue;
+      if (InpReadEvent(&e) == 0) {
+        HostIdle();
+        continue;
+      }
       if ((e.kind & INP_EV_KEY) != 0) Key(e);
       else if (number_) NumberMouse(e);
       else TextMouse(e);

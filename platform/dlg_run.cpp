@@ -3,6 +3,7 @@
 #include "platform/cursor.h"
 #include "platform/dlg_parts.h"
 #include "platform/gui_style.h"
+#include "platform/host/host.h"
 #include "platform/mem.h"
 #include "platform/ui_draw.h"
 #include "platform/ui_gui.h"
@@ -194,7 +195,11 @@ int32_t DlgRunModal(Dialog* dialog) {
   int32_t result = dialog->result;
   while (result == DLG_RESULT_NONE) {
     InputEvent event;
-    if (InpReadEvent(&event) != 0) DlgHandleInput(dialog, &event);
+    if (InpReadEvent(&event) != 0) {
+      DlgHandleInput(dialog, &event);
+    } else {
+      HostIdle();
+    }
     int32_t drew = 0;
     result = DlgUpdate(dialog, &drew);
   }

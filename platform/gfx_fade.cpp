@@ -20,9 +20,9 @@ void WritePalette(const uint8_t* palette) {
   for (int32_t i = 0; i < kEntries; ++i) gVidTable.setColour(i, palette + 3 * i);
 }
 
-// Busy-waits on the host's centisecond clock, which wraps at midnight; the
-// poll inside the loop is what lets time pass. Without a host there is no
-// clock to wait on.
+// Waits on the host's centisecond clock, which wraps at midnight; the poll
+// inside the loop is what lets time pass, the idle call between polls gives
+// the processor back. Without a host there is no clock to wait on.
 void WaitCentiseconds(int32_t wait) {
   if (wait <= 0 || gHost == nullptr) return;
   const uint32_t start = gHost->timeOfDayCs();
@@ -31,6 +31,7 @@ void WaitCentiseconds(int32_t wait) {
     const uint32_t elapsed = (now + HOST_CS_PER_DAY - start) % HOST_CS_PER_DAY;
     if (elapsed >= static_cast<uint32_t>(wait)) return;
     gHost->poll();
+    HostIdle();
   }
 }
 

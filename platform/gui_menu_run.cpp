@@ -113,7 +113,10 @@ int32_t MenuPulldownRun(Menu* menu, int32_t x, int32_t y) {
       }
       InputEvent e{};
       if (r == 0) {
-        if (InpReadEvent(&e) == 0) continue;
+        if (InpReadEvent(&e) == 0) {
+          HostIdle();
+          continue;
+        }
       } else {
         e.kind = INP_EV_KEY;
         e.key = static_cast<int16_t>(r);
@@ -229,6 +232,7 @@ void MenuBarRun(MenuBar* bar) {
         highlight = 0;
         continue;
       } else if (InpReadEvent(&e) == 0) {
+        HostIdle();
         continue;
       }
       if ((e.kind & INP_EV_KEY) != 0) {

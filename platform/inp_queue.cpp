@@ -3,6 +3,8 @@
 
 #include "platform/inp.h"
 
+#include "platform/host/host.h"
+
 EventQueue gEventQueue = {
     0,
     0,
@@ -86,8 +88,7 @@ int32_t InpFlushEvents() {
 }
 
 int32_t InpWaitEvent(InputEvent* out) {
-  while (InpReadEvent(out) == 0) {
-  }
+  while (InpReadEvent(out) == 0) HostIdle();
   return -1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/world/shiparrays.h"
 #include "core/world/world.h"
 
 #pragma pack(push, 1)
@@ -91,8 +92,9 @@ void ShipPlaceOffset(float h, int32_t ox, int32_t oy, int32_t* dx, int32_t* dy);
 int32_t ShipArrivalRadius(int16_t ship);
 
 // Limits that damage and the sea put on a ship.
-// Percent of a system list's entries that are 0; an empty list is whole.
-int32_t ShipPercentIntact(const uint8_t* list, int32_t length);
+// The share of a system list that is intact (ShipSystemIntact), and
+// ShipSystemsChanged, which every code that writes a system list calls, are
+// declared beside the lists in core/world/shiparrays.h.
 int32_t ShipEngineSpeedLimit(int16_t ship);
 // Stores the current maximum speed after the sea-state loss and returns it.
 int32_t ShipSeaStateSpeedLoss(int16_t ship);

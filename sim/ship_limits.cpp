@@ -18,10 +18,6 @@ int32_t DamageRatio(const Ship& s) {
   return static_cast<int32_t>(static_cast<double>(s.damage) / quarter * 100.0);
 }
 
-int32_t Intact(int16_t ship, ShipSystemList list, uint8_t* const* table) {
-  return ShipPercentIntact(table[ship], gShipSystemListLength[ship][list]);
-}
-
 // The task force a ship's common rates come from, or null.
 const TaskForce* RatesTaskForce(int16_t ship) {
   const int16_t tf = gShips[ship].taskForce;
@@ -31,19 +27,12 @@ const TaskForce* RatesTaskForce(int16_t ship) {
 
 }  // namespace
 
-int32_t ShipPercentIntact(const uint8_t* list, int32_t length) {
-  if (list == nullptr || length <= 0) return 100;
-  int32_t whole = 0;
-  for (int32_t i = 0; i < length; ++i) whole += list[i] == 0 ? 1 : 0;
-  return whole * 100 / length;
-}
-
 int32_t ShipEngineSpeedLimit(int16_t ship) {
-  const int32_t e = Intact(ship, SYSLIST_ENGINES, gShipEngines);
-  const int32_t b = Intact(ship, SYSLIST_BOILERS, gShipBoilers);
-  const int32_t s = Intact(ship, SYSLIST_SCREWS, gShipScrews);
-  const int32_t h = Intact(ship, SYSLIST_SHAFTS, gShipShafts);
-  int32_t f = Intact(ship, SYSLIST_FUNNELS, gShipFunnels);
+  const int32_t e = ShipSystemIntact(ship, SYSLIST_ENGINES);
+  const int32_t b = ShipSystemIntact(ship, SYSLIST_BOILERS);
+  const int32_t s = ShipSystemIntact(ship, SYSLIST_SCREWS);
+  const int32_t h = ShipSystemIntact(ship, SYSLIST_SHAFTS);
+  int32_t f = ShipSystemIntact(ship, SYSLIST_FUNNELS);
   if (e == 0 || b == 0 || s == 0 || h == 0) return 0;
   if (f <= 75) f = 75;
   const int32_t m = std::min(std::min(e, b), std::min(s, h));

@@ -218,9 +218,8 @@ void MoveShip(int16_t i) {
   const bool strategic = s.status == SHIPSTATUS_OPERATIONAL;
   SetSpeedAndLimits(i, strategic);
 
-  const int32_t rudders = ShipPercentIntact(gShipRudders[i], gShipSystemListLength[i][SYSLIST_RUDDERS]);
-  const int32_t steering =
-      ShipPercentIntact(gShipSteering[i], gShipSystemListLength[i][SYSLIST_STEERING]);
+  const int32_t rudders = ShipSystemIntact(i, SYSLIST_RUDDERS);
+  const int32_t steering = ShipSystemIntact(i, SYSLIST_STEERING);
   if (rudders == 0 || steering == 0) {
     s.turnRate = 0;
   } else {

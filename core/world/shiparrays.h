@@ -199,6 +199,20 @@ extern uint8_t* gShipSteering[kShipArraySlots];
 extern uint8_t* gShipRudders[kShipArraySlots];
 // Lengths of the eight lists, by ShipSystemList.
 extern int16_t gShipSystemListLength[kShipArraySlots][SYSLIST_COUNT];
+// The eight tables above, by ShipSystemList.
+extern uint8_t** const gShipSystemLists[SYSLIST_COUNT];
+
+// Percent of a system list's entries that are 0; an empty list is whole.
+int32_t ShipPercentIntact(const uint8_t* list, int32_t length);
+// ShipPercentIntact of one of the ship's system lists. The movement pass
+// asks for every ship's figures each step, and a list changes only when the
+// ship is built, hit or repaired, so the figures are counted once and kept
+// until ShipSystemsChanged.
+int32_t ShipSystemIntact(int16_t ship, ShipSystemList list);
+// Every code that writes an entry or a length of a ship's system lists, or
+// gives its slot other lists, calls this once it is done: the ship's kept
+// figures are counted afresh at the next ShipSystemIntact.
+void ShipSystemsChanged(int16_t ship);
 
 // Catapults and hangars: no block when the length is 0.
 extern uint8_t* gShipCatapults[kShipArraySlots];

@@ -27,6 +27,9 @@ uint8_t* gShipScrews[kShipArraySlots];
 uint8_t* gShipSteering[kShipArraySlots];
 uint8_t* gShipRudders[kShipArraySlots];
 int16_t gShipSystemListLength[kShipArraySlots][SYSLIST_COUNT];
+uint8_t** const gShipSystemLists[SYSLIST_COUNT] = {
+    gShipBridges, gShipEngines, gShipBoilers, gShipFunnels, gShipShafts, gShipScrews, gShipSteering, gShipRudders,
+};
 uint8_t* gShipCatapults[kShipArraySlots];
 int16_t gShipCatapultCount[kShipArraySlots];
 uint8_t* gShipHangars[kShipArraySlots];
@@ -42,11 +45,6 @@ static_assert(SYSLIST_COUNT == kShipSystemListCount);
 namespace {
 
 enum Grid { DECKS = 0, ROWS = 1, COLUMNS = 2 };
-
-// The system lists by ShipSystemList.
-uint8_t** const kSystemLists[SYSLIST_COUNT] = {
-    gShipBridges, gShipEngines, gShipBoilers, gShipFunnels, gShipShafts, gShipScrews, gShipSteering, gShipRudders,
-};
 
 bool SlotValid(int32_t slot) { return slot >= 0 && slot < kShipArraySlots; }
 
@@ -97,13 +95,14 @@ void ShipClearArrays(int32_t slot) {
   gShipMagazines[slot] = nullptr;
   gShipMagazineCount[slot] = 0;
   for (int32_t list = 0; list < SYSLIST_COUNT; ++list) {
-    kSystemLists[list][slot] = nullptr;
+    gShipSystemLists[list][slot] = nullptr;
     gShipSystemListLength[slot][list] = 0;
   }
   gShipCatapults[slot] = nullptr;
   gShipCatapultCount[slot] = 0;
   gShipHangars[slot] = nullptr;
   gShipHangarCount[slot] = 0;
+  ShipSystemsChanged(static_cast<int16_t>(slot));
 }
 
 void ShipTakeArrays(int32_t slot) {
@@ -119,10 +118,11 @@ void ShipTakeArrays(int32_t slot) {
   gShipDirectors[slot] = TakeRecords<GunDirector>(gShipDirectorCount[slot]);
   gShipMagazines[slot] = TakeRecords<Magazine>(gShipMagazineCount[slot]);
   for (int32_t list = 0; list < SYSLIST_COUNT; ++list) {
-    kSystemLists[list][slot] = TakeSystemList(gShipSystemListLength[slot][list]);
+    gShipSystemLists[list][slot] = TakeSystemList(gShipSystemListLength[slot][list]);
   }
   gShipCatapults[slot] = TakeRecords<uint8_t>(gShipCatapultCount[slot]);
   gShipHangars[slot] = TakeRecords<uint8_t>(gShipHangarCount[slot]);
+  ShipSystemsChanged(static_cast<int16_t>(slot));
 }
 
 bool ShipInitFromClass(int32_t slot, int32_t cls) {
@@ -167,10 +167,11 @@ bool ShipInitFromClass(int32_t slot, int32_t cls) {
   CopyFrom(gShipDirectors[slot], record, c.directorsAt, int64_t{sizeof(GunDirector)} * c.directors);
   CopyFrom(gShipMagazines[slot], record, c.magazinesAt, int64_t{sizeof(Magazine)} * c.magazines);
   for (int32_t list = 0; list < SYSLIST_COUNT; ++list) {
-    CopyFrom(kSystemLists[list][slot], record, c.listAt[list], c.listLength[list]);
+    CopyFrom(gShipSystemLists[list][slot], record, c.listAt[list], c.listLength[list]);
   }
   CopyFrom(gShipCatapults[slot], record, c.catapultsAt, c.catapults);
   CopyFrom(gShipHangars[slot], record, c.hangarsAt, c.hangars);
+  ShipSystemsChanged(static_cast<int16_t>(slot));
   return true;
 }
 

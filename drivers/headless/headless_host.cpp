@@ -70,6 +70,8 @@ void SetCursorHook(HostCursorHook hook, void* user) {
   H().cursorUser = user;
 }
 void Poll() { HeadlessPoll(true); }
+// Virtual time moves in the polls; there is no processor to give back.
+void Idle() {}
 
 // ---- mouse driver
 int32_t MouseReset() {
@@ -148,7 +150,7 @@ constexpr HostInterface kHost = {
     HOST_INTERFACE_VERSION, sizeof(HostInterface), &kVideo, ConsoleWrite, ExitProcess, LogEvent, SetQuitHandler,
     SetCursorHook, Poll, MouseReset, MouseEnable, MouseSetHandler, MouseButtons, MouseReadMotion, MouseSetPosition,
     KeyRead, KeyShift, SetTickHook, Ticks, TimeOfDayCs, CalendarSeconds, FreeMemory, AudioOpen, AudioClose,
-    CdInstallCheck, CdRequest,
+    CdInstallCheck, CdRequest, Idle,
 };
 
 }  // namespace

@@ -94,25 +94,23 @@ void PushKey(uint16_t word) {
   gSdl.keyTail = next;
 }
 
-bool KeyDown(const SDL_KeyboardEvent& key) {
+void KeyDown(const SDL_KeyboardEvent& key) {
   const PcKey pc = FromSdl(key.keysym.scancode);
-  if (pc.scan == 0) return false;
+  if (pc.scan == 0) return;
   const uint8_t shift = ShiftByte(key.keysym.mod);
   const uint16_t word = HostKeyWord(pc.scan, pc.block, shift);
-  if (word == 0) return false;
+  if (word == 0) return;
   const uint8_t c = word & 0xFF;
   // A printable character is typed text: it comes with the text event, as
   // the player's layout gives it, under this key's scan code.
   if ((shift & (HOST_SHIFT_CTRL | HOST_SHIFT_ALT)) == 0 && c >= 0x20 && c < 0x7F) {
     gSdl.textScan = pc.scan;
-    return true;
+    return;
   }
   PushKey(word);
-  return true;
 }
 
-bool Text(const char* text) {
-  bool any = false;
+void Text(const char* text) {
   for (const char* p = text; *p != '\0'; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (c < 0x20 || c >= 0x7F) continue;  // only what the game's fonts hold
@@ -125,9 +123,7 @@ bool Text(const char* text) {
     }
     gSdl.textScan = -1;
     PushKey(static_cast<uint16_t>(scan << 8 | c));
-    any = true;
   }
-  return any;
 }
 
 void MoveTo(int32_t x, int32_t y) {
@@ -139,7 +135,7 @@ void MoveTo(int32_t x, int32_t y) {
   gSdl.mouseY = y;
 }
 
-bool Button(const SDL_MouseButtonEvent& b, bool down) {
+void Button(const SDL_MouseButtonEvent& b, bool down) {
   int32_t bit = 0, condition = 0;
   if (b.button == SDL_BUTTON_LEFT) {
     bit = HOST_MOUSE_BUTTON_LEFT;
@@ -148,29 +144,26 @@ bool Button(const SDL_MouseButtonEvent& b, bool down) {
     bit = HOST_MOUSE_BUTTON_RIGHT;
     condition = down ? HOST_MOUSE_RIGHT_DOWN : HOST_MOUSE_RIGHT_UP;
   } else {
-    return false;
+    return;
   }
   MoveTo(b.x, b.y);
   gSdl.buttons = down ? (gSdl.buttons | bit) : (gSdl.buttons & ~bit);
   gSdl.pending.push_back({condition, gSdl.buttons, 0, 0});
-  return true;
 }
 
 }  // namespace
 
-bool SdlTakeEvent(const SDL_Event& event) {
+void SdlTakeEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN: return KeyDown(event.key);
-    case SDL_TEXTINPUT: return Text(event.text.text);
-    case SDL_MOUSEMOTION:
-      MoveTo(event.motion.x, event.motion.y);
-      return true;
-    case SDL_MOUSEBUTTONDOWN: return Button(event.button, true);
-    case SDL_MOUSEBUTTONUP: return Button(event.button, false);
+    case SDL_KEYDOWN: KeyDown(event.key); break;
+    case SDL_TEXTINPUT: Text(event.text.text); break;
+    case SDL_MOUSEMOTION: MoveTo(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN: Button(event.button, true); break;
+    case SDL_MOUSEBUTTONUP: Button(event.button, false); break;
     case SDL_WINDOWEVENT:
       gSdl.screen.changed = true;  // exposed or resized: show it again
-      return false;
-    default: return false;
+      break;
+    default: break;
   }
 }
 

@@ -11,6 +11,9 @@
 #include "platform/host/host_cd.h"
 #include "platform/host/host_screen.h"
 
+// A time long before the host started: the next poll serves the OS.
+inline constexpr int64_t kNeverUs = -1000000;
+
 struct SdlMouseCallback {
   int32_t conditions;
   int32_t buttons;
@@ -31,7 +34,8 @@ struct SdlState {
   // time of day is that plus the local time of day at the start.
   int64_t dayStartUs = 0;
   int64_t ticksRun = 0;
-  int64_t lastIdlePollUs = -1000000;
+  int64_t ticksCheckedUs = kNeverUs;  // when the poll last counted the ticks due
+  int64_t lastPumpUs = kNeverUs;  // when the poll last asked the OS for input
   HostTickHook tickHook = nullptr;
   void* tickUser = nullptr;
 
@@ -65,17 +69,22 @@ extern SdlState gSdl;
 
 int64_t SdlNowUs();
 void SdlPoll();
+// Gives the processor back for `us` microseconds, at least a millisecond;
+// the next poll asks the OS for input.
+void SdlIdleFor(int64_t us);
 [[noreturn]] void SdlExit(int32_t status);
 
 // Video (sdl_video.cpp).
 extern const VideoDriverTable kSdlVideo;
-void SdlPresent(bool force);
+// Shows the screen when it changed; unless forced, at most once a frame.
+// `now` is the host's time (SdlNowUs), which the poll has read already.
+void SdlPresent(bool force, int64_t now);
 void SdlCloseWindow();
 void SdlWarpMouse(int32_t x, int32_t y);
 
 // Input (sdl_input.cpp): one event into the keyboard buffer or the mouse
-// callbacks; false for events the input does not take.
-bool SdlTakeEvent(const SDL_Event& event);
+// callbacks; events the input does not take are left.
+void SdlTakeEvent(const SDL_Event& event);
 void SdlReadShift();
 void SdlDeliverMouse();
 

@@ -28,7 +28,7 @@ int32_t EnterMode() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   gSdl.screen.changed = true;
-  SdlPresent(true);
+  SdlPresent(true, SdlNowUs());
   return 0;
 }
 
@@ -40,12 +40,13 @@ int32_t LeaveMode() {
 int32_t Unused() { return 0; }
 
 int32_t WaitFrame() {
-  SdlPresent(true);
+  SdlPresent(true, SdlNowUs());
   const int64_t next = (SdlNowUs() / kFrameUs + 1) * kFrameUs;
-  do {
+  for (;;) {
     SdlPoll();
-  } while (SdlNowUs() < next);
-  return 0;
+    if (SdlNowUs() >= next) return 0;
+    SdlIdleFor(next - SdlNowUs());
+  }
 }
 
 int32_t PutBitmap(const Bitmap* b, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -65,10 +66,9 @@ int32_t PutViewRect(const View* v, int32_t x0, int32_t y0, int32_t x1, int32_t y
 const VideoDriverTable kSdlVideo = {Info,      EnterMode, LeaveMode, Unused, Unused,      WaitFrame, PutBitmap,
                                     GetScreen, GetColour, SetColour, Unused, PutViewRect, Unused};
 
-void SdlPresent(bool force) {
+void SdlPresent(bool force, int64_t now) {
   HostScreen& s = gSdl.screen;
   if (gSdl.texture == nullptr || !s.changed) return;
-  const int64_t now = SdlNowUs();
   if (!force && now - gSdl.lastPresentUs < kFrameUs) return;
   gSdl.lastPresentUs = now;
   s.changed = false;

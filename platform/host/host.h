@@ -128,7 +128,7 @@ enum {
 
 /* ---- The host table ------------------------------------------------------- */
 
-#define HOST_INTERFACE_VERSION 1u
+#define HOST_INTERFACE_VERSION 2u
 #define HOST_ENTRY_SYMBOL "HostOpen"
 
 typedef struct HostInterface {
@@ -152,9 +152,10 @@ typedef struct HostInterface {
   /* The poll: takes the outside world's input into the keyboard buffer,
    * the shift byte and the pending mouse callbacks; runs the tick hook once
    * for each tick passed; delivers the mouse callbacks; presents the screen
-   * when it changed. A poll that finds nothing lets a little time pass (the
-   * SDL host sleeps about a millisecond in a busy wait, the headless host
-   * moves its virtual clock by a centisecond). */
+   * when it changed. The SDL host's poll never sleeps: a pass of the top
+   * time level polls several times and must run as fast as the machine.
+   * The headless host's poll that finds nothing moves its virtual clock by
+   * a centisecond, so that time passes for a program that never waits. */
   void (*poll)(void);
 
   /* Mouse driver. reset (function 0): -1 when a mouse driver is present,
@@ -200,6 +201,13 @@ typedef struct HostInterface {
    * real-mode call). */
   void (*cdInstallCheck)(int32_t* driveCount, int32_t* firstDrive);
   int32_t (*cdRequest)(int32_t drive, uint8_t* request, uint8_t* control);
+
+  /* A waiting loop has nothing to do until input comes or time passes: the
+   * host gives the processor back for a moment (the SDL host sleeps until
+   * its clock's next centisecond). Only loops that wait call it, between
+   * their polls; the headless host, whose time is virtual, has nothing to
+   * give back. */
+  void (*idle)(void);
 } HostInterface;
 
 /* The entry point: returns the module's table, or null when the module
@@ -230,6 +238,9 @@ void HostConsoleWrite(const char* text);
 [[noreturn]] void HostExitProcess(int32_t status);
 /* A log line through the bound host; nothing without one. */
 void HostLogEvent(const char* kind, const char* text);
+/* The bound host's idle call, for the loops that wait on the clock or the
+ * outside world; nothing without a host or an idle call. */
+void HostIdle(void);
 
 /* Loads the host module at `path` (a DOS or Linux name): reads the file
  * whole, loads it as a module, releases the image and opens the module's

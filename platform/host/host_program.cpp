@@ -32,11 +32,18 @@ void HostLogEvent(const char* kind, const char* text) {
     gHost->logEvent(kind, text != nullptr ? text : "");
 }
 
+void HostIdle() {
+  // Test hosts may leave the slot empty.
+  if (gHost != nullptr && gHost->idle != nullptr) gHost->idle();
+}
+
 #include "platform/kit.h"
 #include "platform/kit_module.h"
 
 // The host serves the rest of the run: its module stays loaded and owned.
-static KitModule* gHostModule = nullptr;
+// Nothing reads the pointer, so it is kept from being optimised away: the
+// leak checker must still find the module it owns.
+[[gnu::used]] static KitModule* gHostModule = nullptr;
 
 const HostInterface* HostLoadModule(const char* path) {
   // Flags of the kit's module loader that the programs pass.

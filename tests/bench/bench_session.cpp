@@ -16,6 +16,7 @@
 #include "platform/mem.h"
 #include "platform/vid.h"
 #include "sim/ship.h"
+#include "tests/bench/bench_reset.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ void MakeTaskForce(int16_t side, int16_t tf, int16_t first) {
 }
 
 // The battle, paused at its start, with the session running unheld at the
-// fastest level.
+// fastest level, on no host and an open sea: a benchmark of a loaded battle
+// run before leaves its host, ship arrays and land map behind.
 void SetUpBattle(uint8_t fast) {
+  BenchResetWorld();
   // The message bar draws once a pass; the screen is nowhere.
   gVidTable.putBitmap = [](const Bitmap*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };
   gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) { return int32_t{0}; };

@@ -346,18 +346,23 @@ TEST_F(SessionTest, NormalPassesRedrawByTimeLevel) {
   }
 }
 
+// A paced pass gives the processor back while it waits; a pass of the top
+// level never does.
 TEST_F(SessionTest, PassesWaitByTimeLevel) {
   const int32_t waits[4] = {16, 8, 5, 0};
   for (int16_t level = 0; level <= kTimeLevelMax; ++level) {
     SCOPED_TRACE(level);
     EXPECT_EQ(SessionPassWaitCs(level), waits[level]);
     gTimeLevel = level;
+    host_.idles = 0;
     SessionPass();
     const uint32_t took = host_.cs - static_cast<uint32_t>(gPassStartCs);
     if (waits[level] > 0) {
       EXPECT_EQ(took, uint32_t(waits[level]));
+      EXPECT_GT(host_.idles, 0);
     } else {
       EXPECT_LT(took, kNoWait);
+      EXPECT_EQ(host_.idles, 0);
     }
   }
 }
@@ -385,6 +390,7 @@ TEST_F(SessionTest, HeldPassesOnlyRedraw) {
       gPassPhase = 3;
       const GameClock clock = gClock;
       const int32_t passes = gPassCount;
+      host_.idles = 0;
       EXPECT_EQ(Pass(), (Names{c.station == STATION_REVIEW ? "RevUpdate" : "FbUpdate"}));
       EXPECT_EQ(gPassPhase, 3);
       EXPECT_EQ(gPassCount, passes);
@@ -392,8 +398,10 @@ TEST_F(SessionTest, HeldPassesOnlyRedraw) {
       const uint32_t took = host_.cs - static_cast<uint32_t>(gPassStartCs);
       if (level == kTimeLevelMax) {
         EXPECT_LT(took, kNoWait);
+        EXPECT_EQ(host_.idles, 0);
       } else {
         EXPECT_EQ(took, 16u);
+        EXPECT_GT(host_.idles, 0);
       }
     }
   }

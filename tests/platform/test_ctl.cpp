@@ -73,6 +73,27 @@ TEST_F(DlgFixture, ClickInTheTextFieldPlacesTheCaret) {
   EXPECT_STREQ(buffer, "A-BCD");
 }
 
+// While the player does nothing, a dialog and a text field's edit loop give
+// the processor back after every poll that found the queue empty.
+TEST_F(DlgFixture, WaitingForThePlayerGivesTheProcessorBack) {
+  char buffer[9] = "";
+  CtlField field{{nullptr, CTL_TEXT_FIELD}, 20, 40, 120, 9, buffer};
+  CtlButton cancel{{nullptr, CTL_BUTTON}, 100, 70, 80, "CANCEL", CmdCancel, kEsc};
+  const struct {
+    const char* what;
+    Control* controls;
+  } cases[] = {{"a dialog of buttons", Chain({&cancel})}, {"a text field", Chain({&field, &cancel})}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dialog d{100, 100, 200, 100, c.controls};
+    script().Wait(50).Key(kEsc);
+    host_.idles = 0;
+    EXPECT_EQ(DlgRunModal(&d), DLG_RESULT_CANCEL);
+    // A pass of either loop polls once or twice, a centisecond each.
+    EXPECT_GE(host_.idles, 25);
+  }
+}
+
 std::vector<uint32_t> gSteps;
 // Keeps the number within 0..99; records when the arrows step it.
 void Limit99(Control* c, int32_t delta) {

@@ -71,25 +71,29 @@ TEST(GfxFade, InRisesToThePaletteAFrameAPass) {
 // A host whose clock moves one centisecond a poll.
 uint32_t gClock = 0;
 int32_t gPolls = 0;
+int32_t gIdles = 0;
 uint32_t Clock() { return gClock; }
 void Poll() {
   ++gPolls;
   gClock = (gClock + 1) % HOST_CS_PER_DAY;
 }
+void Idle() { ++gIdles; }
 
 TEST(GfxFade, WaitsCentisecondsAcrossMidnight) {
   fakevid::Bound video;
   HostInterface host{};
   host.poll = &Poll;
   host.timeOfDayCs = &Clock;
+  host.idle = &Idle;
   const HostInterface* saved = gHost;
   HostBind(&host);
   for (uint32_t start : {1000u, HOST_CS_PER_DAY - 2}) {
     gClock = start;
-    gPolls = 0;
+    gPolls = gIdles = 0;
     SetEntry(fakevid::gScreenPalette, 0, 63, 63, 63);
     GfxFadeOut(5, 32);  // two passes, each followed by a 5 cs wait
     EXPECT_EQ(gPolls, 10) << start;
+    EXPECT_EQ(gIdles, gPolls) << "the wait gives the processor back after every poll";
   }
   HostBind(saved);
 }

@@ -55,8 +55,10 @@ TEST(HostSdl, EntersTheModePresentsPollsAndLeaves) {
             22050);
   const uint32_t cs = host->timeOfDayCs();
   EXPECT_LT(cs, HOST_CS_PER_DAY);
+  ASSERT_NE(host->idle, nullptr);
   for (int i = 0; i < 5; ++i) {
     host->poll();
+    host->idle();
     video->waitFrame();
   }
   EXPECT_GT(pulls, 0);

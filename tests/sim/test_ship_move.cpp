@@ -108,11 +108,13 @@ TEST_F(ShipMoveTest, DamagedSteeringTurnsSlowerAndDamageCutsSpeed) {
   uint8_t steering[2] = {0, 1};
   gShipSteering[0] = steering;
   gShipSystemListLength[0][SYSLIST_STEERING] = 2;
+  ShipSystemsChanged(0);
   s.orderedHeading = 180.0f;
   s.rudder = -2;  // the long way, as ordered: port
   Pass();
   gShipSteering[0] = nullptr;
   gShipSystemListLength[0][SYSLIST_STEERING] = 0;
+  ShipSystemsChanged(0);
   // (100 + 50) / 2 x 400 / 100 = 300, less trunc(300 / 100 x 50) = 150.
   EXPECT_EQ(+s.turnRate, 150);
   EXPECT_EQ(+s.maxSpeed, 30 - 7);
@@ -438,17 +440,21 @@ TEST_F(ShipMoveTest, SpeedLimitsFromTheMachineryAndTheSea) {
   uint8_t funnels[2] = {0, 1};
   gShipFunnels[0] = funnels;
   gShipSystemListLength[0][SYSLIST_FUNNELS] = 2;
+  ShipSystemsChanged(0);
   EXPECT_EQ(ShipEngineSpeedLimit(0), 75 * 30 / 100);
   funnels[1] = 0;
+  ShipSystemsChanged(0);
   EXPECT_EQ(ShipEngineSpeedLimit(0), 30);
   uint8_t screws[1] = {2};
   gShipScrews[0] = screws;
   gShipSystemListLength[0][SYSLIST_SCREWS] = 1;
+  ShipSystemsChanged(0);
   EXPECT_EQ(ShipEngineSpeedLimit(0), 0);
   gShipScrews[0] = nullptr;
   gShipFunnels[0] = nullptr;
   gShipSystemListLength[0][SYSLIST_SCREWS] = 0;
   gShipSystemListLength[0][SYSLIST_FUNNELS] = 0;
+  ShipSystemsChanged(0);
 
   gWeather.windSpeed = 40;
   gWeather.windDirection = 90.0f;

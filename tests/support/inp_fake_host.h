@@ -53,6 +53,7 @@ struct FakeHost {
   uint32_t cs = 9 * 360000;
   int32_t ticksDue = 0;  // the next poll runs this many ticks
   int32_t polls = 0;
+  int32_t idles = 0;  // idle calls of the loops that wait
 
   static FakeHost*& Current() {
     static FakeHost* current = nullptr;
@@ -111,6 +112,7 @@ struct FakeHost {
     table.setTickHook = [](HostTickHook hook, void*) { F().tickHook = hook; };
     table.ticks = [] { return F().ticks; };
     table.timeOfDayCs = [] { return F().cs; };
+    table.idle = [] { ++F().idles; };
   }
   ~FakeHost() { Current() = nullptr; }
 
