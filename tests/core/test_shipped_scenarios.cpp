@@ -177,6 +177,12 @@ TEST_F(ShippedScenarioTest, ShipsFightAsTheirOwnClasses) {
       {"BARENTS.SCN", "ONSLOW", "O and P"},
       {"BARENTS.SCN", "BRAMBLE", "Halcyon"},
       {"NORTHCAP.SCN", "SAUMAREZ", "Q to Z"},
+      {"NARVIK.SCN", "WARSPITE", "Warspite"},
+      {"NARVIK.SCN", "GEORG THIELE", "Type 1934"},
+      {"PEDESTAL.SCN", "CAIRO", "C Class AA"},
+      {"PEDESTAL.SCN", "LAFOREY", "L and M"},
+      {"SIRTE2.SCN", "GRECALE", "Maestrale"},
+      {"SIRTE2.SCN", "LEGION", "L and M"},
   };
   for (const auto& e : table) {
     SCOPED_TRACE(std::string(e.file) + " " + e.ship);
@@ -239,6 +245,9 @@ TEST_F(ShippedScenarioTest, BasesHoldTheAirForcesOfTheBattle) {
       {"CALABRIA.SCN", "MALTA", "Swordfish I", 12},
       {"CONSTNTA.SCN", "SEVASTAPOL", "Ilyushin DB-3F", 20},
       {"CONSTNTA.SCN", "CONSTANTA", "Bf 109 E", 16},
+      {"PEDESTAL.SCN", "MALTA", "Spitfire VB", 80},
+      {"PEDESTAL.SCN", "PALERMO", "SM.79 Sparviero", 60},
+      {"SIRTE2.SCN", "CRETE", "Ju 88 A-4", 40},
   };
   for (const auto& e : table) {
     SCOPED_TRACE(std::string(e.file) + " " + e.base + " " + e.type);
