@@ -25,6 +25,7 @@
 #include "core/world/shipinit.h"
 #include "core/world/theatre.h"
 #include "core/world/world.h"
+#include "data/theatres/theatre_tables.h"
 #include "platform/mem.h"
 #include "tests/support/db_fixture.h"
 #include "tests/support/game_folder.h"
@@ -145,6 +146,131 @@ TEST_F(ShippedScenarioTest, RandomHalvesOfAKindMerge) {
         ShipFreeAllArrays();
       }
     }
+  }
+}
+
+// Ships stand in the scenarios as the classes they were, and the forces
+// that decided each battle are in it, where they were.
+TEST_F(ShippedScenarioTest, ShipsFightAsTheirOwnClasses) {
+  const struct {
+    const char* file;
+    const char* ship;
+    const char* cls;
+  } table[] = {
+      {"CALABRIA.SCN", "MALAYA", "Malaya and Barham"},
+      {"CALABRIA.SCN", "WARSPITE", "Warspite"},
+      {"CALABRIA.SCN", "EUGENIO DI SAVOIA", "Duca d'Aosta"},
+      {"CALABRIA.SCN", "MUZIO ATTENDOLO", "Montecuccoli"},
+      {"CALABRIA.SCN", "ALFREDO ORIANI", "Oriani"},
+      {"BISMARCK.SCN", "REPULSE", "Repulse"},
+      {"BISMARCK.SCN", "RODNEY", "Nelson"},
+      {"BISMARCK.SCN", "PIORUN", "J, K and N"},
+      {"BISMARCK.SCN", "RAMILLIES", "Revenge"},
+      {"BISMARCK.SCN", "DORSETSHIRE", "County"},
+      {"BISMARCK.SCN", "FAULKNOR", "A to I"},
+      {"CHANDASH.SCN", "CAMPBELL", "Scott"},
+      {"CHANDASH.SCN", "WORCESTER", "V and W"},
+      {"CHANDASH.SCN", "T 13", "Type 1937"},
+      {"MATAPAN.SCN", "BARHAM", "Malaya and Barham"},
+      {"MATAPAN.SCN", "STUART", "Scott"},
+      {"MATAPAN.SCN", "VENDETTA", "V and W"},
+      {"BARENTS.SCN", "ONSLOW", "O and P"},
+      {"BARENTS.SCN", "BRAMBLE", "Halcyon"},
+      {"NORTHCAP.SCN", "SAUMAREZ", "Q to Z"},
+      {"NARVIK.SCN", "WARSPITE", "Warspite"},
+      {"NARVIK.SCN", "GEORG THIELE", "Type 1934"},
+      {"PEDESTAL.SCN", "CAIRO", "C Class AA"},
+      {"PEDESTAL.SCN", "LAFOREY", "L and M"},
+      {"SIRTE2.SCN", "GRECALE", "Maestrale"},
+      {"SIRTE2.SCN", "LEGION", "L and M"},
+  };
+  for (const auto& e : table) {
+    SCOPED_TRACE(std::string(e.file) + " " + e.ship);
+    const ScenarioImage image = Image(e.file);
+    const auto ship = std::find_if(image.ships.begin(), image.ships.end(),
+                                   [&](const ScenarioShip& s) { return std::strcmp(s.name, e.ship) == 0; });
+    ASSERT_NE(ship, image.ships.end());
+    ShipClassLayout layout;
+    ASSERT_TRUE(DbClassLayout(ship->shipClass, layout));
+    Ship tmpl;
+    std::memcpy(&tmpl, DbClassRecord(ship->shipClass) + layout.templateAt, sizeof tmpl);
+    EXPECT_STREQ(tmpl.name, e.cls);
+  }
+}
+
+TEST_F(ShippedScenarioTest, BismarcksShadowersAreTwelveToFifteenMilesOff) {
+  ASSERT_EQ(Load("BISMARCK.SCN", ScenLoad), 0);
+  const auto find = [](const char* name) {
+    for (int32_t i = 0; i < gShipCount; ++i) {
+      if (std::strncmp(gShips[i].name, name, std::strlen(name)) == 0) return i;
+    }
+    return -1;
+  };
+  const int32_t bismarck = find("BISMARCK");
+  ASSERT_GE(bismarck, 0);
+  for (const char* shadower : {"NORFOLK", "SUFFOLK"}) {
+    const int32_t k = find(shadower);
+    ASSERT_GE(k, 0) << shadower;
+    // True distance: the theatre's map is shrunk and, away from its centre,
+    // stretched across the radius.
+    const TheatreProjection& projection = kTheatreDefaults[gTheatre].projection;
+    double lon[2], lat[2];
+    int32_t i = 0;
+    for (const int32_t ship : {bismarck, k}) {
+      TheatreUnproject(projection, gShips[ship].x, gShips[ship].y, &lon[i], &lat[i]);
+      ++i;
+    }
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    const double cosArc = std::sin(lat[0] * kRad) * std::sin(lat[1] * kRad) +
+                          std::cos(lat[0] * kRad) * std::cos(lat[1] * kRad) * std::cos((lon[1] - lon[0]) * kRad);
+    const double nm = std::acos(std::fmin(1.0, cosArc)) / kRad * 60.0;
+    EXPECT_GE(nm, 12.0) << shadower;
+    EXPECT_LE(nm, 15.0) << shadower;
+  }
+  ShipFreeAllArrays();
+}
+
+// The scenario builder stations the air forces that fought at the bases,
+// and the game's reader keeps them there, all in the hangar.
+TEST_F(ShippedScenarioTest, BasesHoldTheAirForcesOfTheBattle) {
+  const struct {
+    const char* file;
+    const char* base;
+    const char* type;
+    int16_t count;
+  } table[] = {
+      {"CHANDASH.SCN", "Calais", "Fw 190 A-2", 30},
+      {"CHANDASH.SCN", "Dover", "Swordfish I", 6},
+      {"CALABRIA.SCN", "PALERMO", "SM.79 Sparviero", 50},
+      {"CALABRIA.SCN", "MALTA", "Swordfish I", 12},
+      {"CONSTNTA.SCN", "SEVASTAPOL", "Ilyushin DB-3F", 20},
+      {"CONSTNTA.SCN", "CONSTANTA", "Bf 109 E", 16},
+      {"PEDESTAL.SCN", "MALTA", "Spitfire VB", 80},
+      {"PEDESTAL.SCN", "PALERMO", "SM.79 Sparviero", 60},
+      {"SIRTE2.SCN", "CRETE", "Ju 88 A-4", 40},
+  };
+  for (const auto& e : table) {
+    SCOPED_TRACE(std::string(e.file) + " " + e.base + " " + e.type);
+    ASSERT_EQ(Load(e.file, ScenLoad), 0);
+    const Base* base = nullptr;
+    for (int32_t b = 0; b < gBaseCount; ++b) {
+      if (std::strcmp(gBases[b].name, e.base) == 0) base = &gBases[b];
+    }
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(int8_t{base->state}, 0);
+    EXPECT_NE(base->aircraft[0].type, kAircraftSlotFree);
+    int16_t found = -1;
+    for (const AircraftSlot& slot : base->aircraft) {
+      if (slot.type == kAircraftSlotFree) continue;
+      const AircraftType* type = DbAircraftType(base->nation, slot.type);
+      ASSERT_NE(type, nullptr);
+      if (std::strcmp(type->name, e.type) == 0) {
+        found = slot.assigned;
+        EXPECT_EQ(int16_t{slot.inHangar}, int16_t{slot.assigned});
+      }
+    }
+    EXPECT_EQ(found, e.count);
+    ShipFreeAllArrays();
   }
 }
 

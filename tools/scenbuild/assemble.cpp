@@ -43,6 +43,37 @@ int32_t FindBase(const ScenarioTail& t, const std::string& name) {
 
 const char* const kNations[] = {"GERMAN", "ITALIAN", "BRITISH", "FRENCH", "RUSSIAN"};
 
+// The aircraft type of the nation whose record name matches (case ignored).
+uint8_t FindAircraft(int32_t nation, const std::string& name) {
+  for (int32_t k = 0; k < gAircraftTypeCount[nation]; ++k) {
+    const AircraftType* type = DbAircraftType(nation, k);
+    if (type != nullptr && SameName(std::string(type->name, strnlen(type->name, sizeof type->name)), name)) {
+      return uint8_t(k);
+    }
+  }
+  throw SourceError("no aircraft type \"" + name + "\" of the base's nation");
+}
+
+// The air units stationed at a base: [type name, count] pairs in the first
+// stocks (the air operations screens look at stock 0 to tell whether a
+// base has aircraft at all), all in the hangar, readied for nothing.
+void TakeBaseAircraft(const YAML::Node& list, Base& b) {
+  if (!list.IsSequence() || list.size() == 0 || list.size() > size_t(kAircraftSlotsPerUnit)) {
+    throw SourceError("a base's aircraft are 1 to 8 [type, count] stocks");
+  }
+  for (size_t k = 0; k < list.size(); ++k) {
+    const YAML::Node stock = list[k];
+    if (!stock.IsSequence() || stock.size() != 2) throw SourceError("an aircraft stock is [type, count]");
+    const int32_t count = stock[1].as<int32_t>();
+    if (count <= 0 || count > 999) throw SourceError("an aircraft stock holds 1 to 999 aircraft");
+    AircraftSlot slot{};
+    slot.type = FindAircraft(b.nation, stock[0].as<std::string>());
+    slot.assigned = slot.inHangar = int16_t(count);
+    slot.mission = 255;
+    b.aircraft[k] = slot;
+  }
+}
+
 void TakeBases(const YAML::Node& list, ScenarioTail& t) {
   static const char* const kFacilities[] = {"PRIMITIVE", "AVERAGE", "ADVANCED"};
   for (const YAML::Node& n : list) {
@@ -66,6 +97,7 @@ void TakeBases(const YAML::Node& list, ScenarioTail& t) {
       b.surfaceRadar = ReadRadar(n["radar"][0]);
       b.airRadar = ReadRadar(n["radar"][1]);
     }
+    if (n["aircraft"]) TakeBaseAircraft(n["aircraft"], b);
   }
 }
 

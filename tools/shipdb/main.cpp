@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,16 +67,28 @@ std::vector<NationSource> ReadAll(const std::vector<std::string>& files) {
 
 // Model numbers follow the class order unless a class names its own; the
 // scale is the hull's length against an 800-foot model; profiles are shared
-// where a class names one, else numbered in turn.
+// where a class names one (by number or by an earlier class's name), else
+// numbered in turn.
 std::vector<shipdb::ArtNumbers> ArtFor(const std::vector<NationSource>& nations) {
   std::vector<shipdb::ArtNumbers> art;
+  std::map<std::string, int32_t> profileOfClass;
   int32_t nextProfile = 0;
   for (const NationSource& n : nations) {
     for (const shipdb::ClassSource& c : n.classes) {
       shipdb::ArtNumbers a;
       const int32_t index = static_cast<int32_t>(art.size());
       const int32_t model = c.model >= 0 ? c.model : index;
-      const int32_t profile = c.profile >= 0 ? c.profile : nextProfile++;
+      int32_t profile = c.profile;
+      if (!c.profileOf.empty()) {
+        const auto earlier = profileOfClass.find(c.profileOf);
+        if (earlier == profileOfClass.end()) {
+          throw std::runtime_error("class " + c.name + ": no earlier class " + c.profileOf + " to share a profile with");
+        }
+        profile = earlier->second;
+      } else if (profile < 0) {
+        profile = nextProfile++;
+      }
+      profileOfClass[c.name] = profile;
       if (model > 255 || profile >= kProfileCount || c.layout < 0 || c.layout >= kMountOrderRows) {
         throw std::runtime_error("class " + c.name + ": model, profile or layout number out of range");
       }

@@ -75,6 +75,9 @@ struct ClassSource {
   std::string name;
   int32_t type = 0;
   int32_t model = -1, scale = -1, profile = -1, layout = 0;  // art numbers; -1: assigned
+  // A variant or near-sister drawn with the profile picture of an earlier
+  // class (the pictures are fewer than the classes); empty: its own.
+  std::string profileOf;
   int32_t displacement = 0, length = 0, beam = 0, draught = 0;
   int32_t speed = 0, cruise = 0, enduranceNm = 0, fuel = 0;
   int32_t complement = 0, cargo = 0;

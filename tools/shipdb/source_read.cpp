@@ -168,6 +168,7 @@ ClassSource ReadClass(const YAML::Node& c) {
     s.model = Opt<int32_t>(art, "model", -1, where);
     s.scale = Opt<int32_t>(art, "scale", -1, where);
     s.profile = Opt<int32_t>(art, "profile", -1, where);
+    s.profileOf = Opt<std::string>(art, "profile_of", "", where);
     s.layout = Opt<int32_t>(art, "layout", 0, where);
   }
   s.displacement = Get<int32_t>(c, "displacement", where);
