@@ -291,5 +291,6 @@ uint8_t DmgSystemHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCe
   } else {
     SetEntry(gShipSteering[ship], gShipSystemListLength[ship][SYSLIST_STEERING], code - CELL_STEERING, state);
   }
+  ShipSystemsChanged(ship);
   return state;
 }

@@ -279,6 +279,7 @@ void DmgSystemRecord(int16_t ship, int32_t code) {
   } else {
     ClearEntry(gShipHangars[ship], gShipHangarCount[ship], code - CELL_HANGAR);
   }
+  ShipSystemsChanged(ship);
 }
 
 void DmgStepFireFlooding(int16_t ship) {
