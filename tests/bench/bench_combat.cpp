@@ -171,6 +171,7 @@ void Build(int16_t i, int32_t weight, int32_t x, int32_t y, float heading) {
     lists[l][i] = st.lists[l].data();
     gShipSystemListLength[i][l] = 4;
   }
+  ShipSystemsChanged(i);
 }
 
 // Shells and torpedoes in mid-course far from every ship, so that they keep

@@ -122,6 +122,7 @@ class CombatTest : public SimTest {
       lists[l][ship] = bytes_.back().data();
       gShipSystemListLength[ship][l] = length;
     }
+    ShipSystemsChanged(ship);
   }
 
   // A mount of `guns` guns of the gun type on magazine 0, trained ahead,
