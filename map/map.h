@@ -242,6 +242,7 @@ void MapDrawOrders();
 void MapDrawTaskForces();
 void MapDrawContacts();
 void MapDrawShipsTactical();
+void MapDrawTorpedoes();
 void MapDrawEffectsAndSmoke();
 
 // ---------------------------------------------------------------------------

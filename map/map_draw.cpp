@@ -174,6 +174,7 @@ void MapDraw(const MapTarget* target) {
   if (gMapSubAreaMode == 0) {
     MapDrawOrders();
     if (gMapIconSizeTable[gMapZoomLevel] > 0) {
+      MapDrawTorpedoes();
       MapDrawEffectsAndSmoke();
       MapDrawShipsTactical();
     } else {

@@ -18,7 +18,6 @@
 #include "map/map_parts.h"
 #include "platform/ui_draw.h"
 #include "sim/ship.h"
-#include "core/world/smoke.h"
 
 namespace {
 
@@ -280,16 +279,6 @@ void MapDrawContacts() {
   }
 }
 
-void MapDrawEffectsAndSmoke() {
-  if (gSmokeActive == 0) return;
-  const int32_t half = gMapSmokeSizeTable[gMapZoomLevel] / 2;
-  for (const SmokeCloud& cloud : gSmokeClouds) {
-    if (cloud.countdown < 0) continue;
-    const int32_t px = PixelX(cloud.x), py = PixelY(cloud.y);
-    UiFillRect(px - half, py - half, px + half, py + half, 8);
-  }
-}
-
 namespace {
 
 void ShipRangeCircles(int16_t ship, int32_t px, int32_t py) {
@@ -326,6 +315,7 @@ void DrawShipMarker(int16_t ship, bool seen) {
   if (seen && gMapScale <= 1000) ink = nullptr;
   const int32_t angle = static_cast<int32_t>((s.heading + 90.0f) * 10.0f) % 3600;
   MapMarkerXform(gMapIcons, kMapIconShipFirst + kMapIconTypeEntry[s.type & 7], px, py, angle, IconScale(), ink);
+  MapDrawHitMarks(ship, px, py);
   if (MapFilterOn(MAPFILTER_SHIP_FLAGS) != 0) MapDrawFlagCentred(s.nation, px, py, nullptr);
   if (ship == gCurrentShip) MapDrawBox(px, py, 8, 8, 15);
   if (ValidShip(gCurrentShip) && ship == gShips[gCurrentShip].mainTarget) {

@@ -35,5 +35,7 @@ void MapDrawWorldCircle(int32_t px, int32_t py, int32_t radius, int32_t colour);
 // which finds a ship under the current one.
 struct InputEvent;
 int32_t MapPickShipExcept(const InputEvent* event, int32_t side, int32_t except);
+// The shell-hit and torpedo-hit marks of a tactical ship marker.
+void MapDrawHitMarks(int16_t ship, int32_t px, int32_t py);
 // ACTIVE or OPERATIONAL.
 bool MapShipInPlay(int16_t ship);

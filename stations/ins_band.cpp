@@ -1,5 +1,5 @@
 // The ship band: the current ship lengthwise on water, its gun mounts
-// turned to their training. The station that shows it prepares the profile
+// turned to their training, its hit flashes and fire. The station that shows it prepares the profile
 // picture (water, bow wave, silhouette) once when it opens.
 #include <cstdio>
 #include <cstring>
@@ -14,6 +14,8 @@
 #include "platform/mem.h"
 #include "platform/res.h"
 #include "platform/ui_draw.h"
+#include "sim/dmg.h"
+#include "sim/shell.h"
 #include "stations/ins.h"
 
 View gProfileView = {nullptr, 0, 0, kProfileBandWidth - 1, kProfileBandHeight - 1};
@@ -37,6 +39,8 @@ constexpr int32_t kBowWaveFirst = 41, kBowWaveFrames = 20;
 constexpr int32_t kGunGroupShapes = 5;
 constexpr int8_t kMountDestroyed = 2;
 constexpr int8_t kFlashFirstFrame = 20;  // the firing countdown on the pass the mount fires
+constexpr int32_t kFirstHitCountdown = 19;  // a hit's flash countdown starts at 17..19
+constexpr int32_t kFireFirst = 13, kFireFrames = 8;
 
 Bitmap gProfileBitmap{};
 ShapeBank* gProfileShapes = nullptr;
@@ -138,6 +142,21 @@ void InsDrawShipProfile(int16_t ship, int32_t update) {
       if (m.firingFlash > kFlashFirstFrame - 3) shape += kFlashFirstFrame - m.firingFlash;
       DrawTurned(&band, guns, shape, left + x, top + y, static_cast<int32_t>(m.train * 10.0f), 0);
     }
+  }
+  // Hit flashes along the hull and the fire amidships, on their drawing
+  // points (the flash's centre, the flames' foot).
+  const auto* sprites = reinterpret_cast<const ShapeBank*>(g2dSpriteShapes);
+  if (sprites != nullptr && ship < kMaxShips) {
+    const int32_t left = (kProfileBandWidth - gProfileWidth) / 2;
+    for (int32_t k = 0; k < kHitFlashSlots; ++k) {
+      const int32_t v = gShipHitFlash[ship][k];
+      if (v <= 0) continue;
+      const int32_t frame = (kFirstHitCountdown - v) / 2;
+      GfxDrawShape(&band, sprites, frame < 0 ? 0 : frame, left + gProfileWidth * (gShipHitFlashPos[ship][k] + 10) / 120,
+                   kBandMiddle);
+    }
+    if (gShipFireCount[ship] > 0)
+      GfxDrawShape(&band, sprites, kFireFirst + gPassCount % kFireFrames, left + gProfileWidth / 2, kBandMiddle);
   }
   if (update != 0) UiUpdateRect(&gScreenView, 0, kProfileBandTop, kProfileBandWidth - 1, kProfileBandTop + kProfileBandHeight - 2);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/world/smoke.h"
+#include "sim/shell.h"
+#include "sim/torp.h"
 #include "platform/font.h"
 #include "platform/gui_style.h"
 #include "sim/ship.h"
@@ -236,6 +238,50 @@ TEST_F(MapDrawTest, LabelsAndTheLegendAreInTheInkColour) {
   EXPECT_EQ(Pixel(4, 270), kWhite) << "the legend's H";
   EXPECT_EQ(Pixel(16, 285), kWhite) << "the height in miles";
   gFont1 = saved;
+}
+
+TEST_F(MapDrawTest, TorpedoesSplashesAndHitsShowAtTacticalZoom) {
+  std::vector<uint8_t> sprites = mapfix::ReadFile(std::string(CORVANE_GAME_DIR) + "/DATA/2dsprite.shp");
+  ASSERT_FALSE(sprites.empty());
+  g2dSpriteShapes = sprites.data();
+  for (Torpedo& t : gTorpedoes) t.state = -1;
+  for (Splash& sp : gSplashes) sp.age = -1;
+  Torpedo& torpedo = gTorpedoes[3];
+  torpedo = Torpedo{};
+  torpedo.spotted = 1;
+  torpedo.x = kX;
+  torpedo.y = kY;
+  torpedo.heading = 90.0f;  // running east: the wake lies west
+  gTorpedoesRunning = 1;
+  gSplashes[7] = Splash{kX, kY + 500000, 5, 8};
+  gEffectsActive = 1;
+  const int16_t hit = AddShip(0, SHIPTYPE_DD, kX + 1000000, kY);
+  gShipHitFlash[hit][2] = 15;
+  View(8);
+  std::fill(screen_.begin(), screen_.end(), 0);
+  MapDraw(nullptr);
+  EXPECT_GT(Near(kX, kY + 500000, 237, 8) + Near(kX, kY + 500000, 236, 8), 0) << "the splash";
+  EXPECT_GT(Near(kX + 1000000, kY, kSunkRed, 4), 0) << "the shell hit's burst";
+
+  // Close in, the wake is 6,400 units long: 6 pixels.
+  View(3);
+  MapDraw(nullptr);
+  EXPECT_EQ(Pixel(Px(kX), Py(kY)), 0) << "the torpedo";
+  EXPECT_EQ(Pixel(Px(kX) - 5, Py(kY)), kGrey) << "its wake, astern";
+  EXPECT_NE(Pixel(Px(kX) + 2, Py(kY)), kGrey);
+
+  View(8);
+  torpedo.spotted = 0;
+  gShipHitFlash[hit][2] = 10;
+  gSplashes[7].age = -1;
+  std::fill(screen_.begin(), screen_.end(), 0);
+  MapDraw(nullptr);
+  EXPECT_NE(Pixel(Px(kX), Py(kY)), 0) << "an unseen torpedo";
+  EXPECT_EQ(Near(kX, kY + 500000, 237, 8), 0);
+  EXPECT_EQ(Near(kX + 1000000, kY, kSunkRed, 4), 0);
+  gTorpedoesRunning = gEffectsActive = 0;
+  gShipHitFlash[hit][2] = 0;
+  g2dSpriteShapes = nullptr;
 }
 
 }  // namespace

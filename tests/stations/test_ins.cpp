@@ -20,6 +20,8 @@
 #include "platform/res.h"
 #include "platform/shape.h"
 #include "platform/vid.h"
+#include "sim/dmg.h"
+#include "sim/shell.h"
 #include "stations/ins.h"
 
 namespace {
@@ -204,6 +206,23 @@ TEST_F(InsTest, TheShipBandDrawsEachMountByItsStateAndFiringFrame) {
     EXPECT_EQ(At(290, 352 + 48), 7) << "the next position's mount is mount 1, group 1 at rest";
   }
   EXPECT_EQ(gShipMountOrder[ship], 0) << "a negative row is set to 0";
+
+  // A hit a fifth along the hull, just made, and the fire amidships.
+  std::vector<uint8_t> sprites = OnePixelBank(61);
+  g2dSpriteShapes = sprites.data();
+  gShipHitFlash[ship][1] = 19;
+  gShipHitFlashPos[ship][1] = 20;
+  gShipFireCount[ship] = 1;
+  gPassCount = 11;
+  InsDrawShipProfile(ship, 0);
+  EXPECT_EQ(At(270 + 100 * 30 / 120, 352 + 53), 1) << "hit flash frame 0";
+  EXPECT_EQ(At(320, 352 + 53), 13 + 11 % 8 + 1) << "fire frame by the pass counter";
+  gShipHitFlash[ship][1] = 1;
+  InsDrawShipProfile(ship, 0);
+  EXPECT_EQ(At(270 + 100 * 30 / 120, 352 + 53), 10) << "hit flash frame 9, the last";
+  gShipHitFlash[ship][1] = 0;
+  gShipFireCount[ship] = 0;
+  g2dSpriteShapes = nullptr;
   gShipGunMounts[ship] = nullptr;
   gShipGunMountCount[ship] = 0;
   gShipProfiles = g2dGunShapes = nullptr;

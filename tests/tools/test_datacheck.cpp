@@ -167,12 +167,13 @@ TEST(DatacheckMapArt, TheMapsBanksMustHoldWhatTheMapDraws) {
       {"four flags", "FLAGS.SHP", [](Bytes& b) { Put<int32_t>(b, 4, 4); }, "fewer than 5"},
       {"a cut marker bank", "MAPICON.SHP", [](Bytes& b) { b.resize(b.size() / 2); }, "damaged shape bank"},
       {"no splash frames", "2dsprite.shp", [](Bytes& b) { Put<int32_t>(b, 4, 40); }, "fewer than 61"},
+      {"no gauges", "BRDGSPR.SHP", nullptr, "BRDGSPR.SHP: missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir);
     fs::create_directories(dir / "DATA");
-    for (const char* name : {"MAPICON.SHP", "FLAGS.SHP", "2dsprite.shp"}) {
+    for (const char* name : {"MAPICON.SHP", "FLAGS.SHP", "2dsprite.shp", "BRDGSPR.SHP"}) {
       Bytes file = Load(name);
       ASSERT_FALSE(file.empty()) << name;
       if (std::strcmp(name, c.file) == 0) {

@@ -113,4 +113,6 @@ bool ArtWriteBanks(const std::string& gameDir);
 // The map markers and the flags, into the game folder's DATA.
 bool ArtWriteMapIcons(const std::string& dataDir);
 bool ArtWriteFlags(const std::string& dataDir);
+// The ship bridge's list and trim dial and flood-bar frame.
+bool ArtWriteGauges(const std::string& dataDir);
 bool ArtWriteModels(const std::string& gameDir);

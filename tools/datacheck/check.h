@@ -76,8 +76,9 @@ void CheckMaps(const std::string& gameDir, Report& report);
 void CheckSounds(const std::string& gameDir, Report& report);
 
 // The map's markers and flags (DATA/MAPICON.SHP, FLAGS.SHP) and the sprites
-// of DATA/2dsprite.shp: every entry the map draws, the ship markers inside
-// the work frame, colours that dim with the map.
+// of DATA/2dsprite.shp and DATA/BRDGSPR.SHP: every entry the map and the
+// gauges draw, the ship markers inside the work frame, colours that dim
+// with the map.
 void CheckMapArt(const std::string& gameDir, Report& report);
 
 }  // namespace datacheck

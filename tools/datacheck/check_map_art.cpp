@@ -15,7 +15,7 @@ namespace datacheck {
 
 namespace {
 
-constexpr int32_t kMapIconEntries = 25, kFlagEntries = 5, kBandSpriteEntries = 61;
+constexpr int32_t kMapIconEntries = 25, kFlagEntries = 5, kBandSpriteEntries = 61, kBridgeEntries = 17;
 constexpr int32_t kWorkFrame = 23, kShipFirst = 11, kShipLast = 15;
 
 Bytes Read(const std::filesystem::path& path) {
@@ -61,6 +61,7 @@ bool MapColoursOnly(const ShapeBank* bank, int32_t shape) {
 void CheckMapArt(const std::string& gameDir, Report& report) {
   const std::filesystem::path data = std::filesystem::path(gameDir) / "DATA";
   const Bytes icons = Read(data / "MAPICON.SHP"), flags = Read(data / "FLAGS.SHP"), band = Read(data / "2dsprite.shp");
+  const Bytes bridge = Read(data / "BRDGSPR.SHP");
   if (const ShapeBank* bank = Bank("MAPICON.SHP", icons, kMapIconEntries, report)) {
     const int32_t frame = GfxShapeSize(bank, kWorkFrame);
     for (int32_t s = kShipFirst; s <= kShipLast; ++s) {
@@ -79,6 +80,7 @@ void CheckMapArt(const std::string& gameDir, Report& report) {
     }
   }
   Bank("2dsprite.shp", band, kBandSpriteEntries, report);
+  Bank("BRDGSPR.SHP", bridge, kBridgeEntries, report);
 }
 
 }  // namespace datacheck

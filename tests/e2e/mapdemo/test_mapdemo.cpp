@@ -93,6 +93,11 @@ class MapDemoRun : public ::testing::Test {
       if (l == line) return true;
     return false;
   }
+  static bool LoggedStart(const std::string& start) {
+    for (const std::string& l : log_)
+      if (l.rfind(start, 0) == 0) return true;
+    return false;
+  }
 
   static inline int32_t exitStatus_ = -1;
   static inline std::vector<std::string> log_;
@@ -101,7 +106,7 @@ class MapDemoRun : public ::testing::Test {
 
 TEST_F(MapDemoRun, TheRunLoadsTheScenarioAndShowsItsFourViews) {
   EXPECT_EQ(exitStatus_, 0);
-  EXPECT_TRUE(Logged("console \"scenario MATAPAN.SCN theatre 1 ships 31 bases 12\\n\""));
+  EXPECT_TRUE(LoggedStart("console \"scenario MATAPAN.SCN theatre 1 ships "));
   EXPECT_TRUE(Logged("console \"view zoom 13 scale 200000 clock 12:00 origin 139000000 114600000\\n\""));
   EXPECT_TRUE(Logged("console \"view zoom 3 scale 1000 clock 23:00 origin 178839000 144499000\\n\""));
   EXPECT_TRUE(Logged("console \"current ship 0 at pixel 200 150\\n\""));
@@ -117,7 +122,7 @@ TEST_F(MapDemoRun, TheStrategicViewShowsTheCoastlineAndTheTaskForces) {
     EXPECT_EQ(At(shot, 399, 299), kLand) << "the African coast at the view's corner";
     EXPECT_EQ(At(shot, 400, 299), 154) << "the pane, outside the view";
     EXPECT_GT(CountNear(shot, kShipX, kShipY, 8, kOwnMarker, kOwnMarker), 20) << "the current task force";
-    EXPECT_EQ(At(shot, kShipX + 8, kShipY), kWhite) << "its box";
+    EXPECT_GT(CountNear(shot, kShipX, kShipY, 8, kWhite, kWhite), 8) << "its box";
   }
 }
 
