@@ -40,6 +40,14 @@ struct TheatreRouteDefault {
   TheatrePoint points[kTheatreRoutePoints];
 };
 
+// An island the theatre's land map keeps whatever its size (a base, a battle
+// or a landmark needs it), at its world position.
+struct TheatreKeptIsland {
+  int8_t theatre;  // THEATRE_
+  const char* name;
+  TheatrePoint at;
+};
+
 struct TheatreDefault {
   const char* mapSet;  // BRITFR, NEWMED, SCAND or BLANK
   TheatreProjection projection;

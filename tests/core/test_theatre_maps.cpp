@@ -33,6 +33,7 @@ struct TheatrePlaces {
 const TheatrePlaces kPlaces[] = {
     {THEATRE_BRITAIN_FRANCE,
      {{"Isle of Wight, Newport", -1.29, 50.70, true},
+      {"the IJsselmeer where Flevoland is drained", 5.55, 52.45, false},
       {"the Solent off Cowes", -1.30, 50.78, false},
       {"Spithead", -1.10, 50.75, false},
       {"London", -0.12, 51.51, true},
@@ -159,6 +160,34 @@ TEST_F(TheatreMapsTest, NamedPlacesAreLandOrSea) {
       TheatreProjectCell(kTheatreDefaults[theatre.theatre].projection, p.lon, p.lat, &c, &r);
       ASSERT_TRUE(c >= 0 && r >= 0 && c < kLandMapColumns && r < kLandMapRows) << p.name << " lies off the map";
       EXPECT_EQ(GeoIsLand(c, r), p.land ? 255 : 0) << p.name << " in theatre " << theatre.theatre;
+    }
+  }
+}
+
+// Small islands that bases and battles need stay on the land map whatever
+// specks its run limit drops.
+TEST_F(TheatreMapsTest, KeptIslandsStayOnTheLandMap) {
+  const struct {
+    int32_t theatre;
+    std::vector<const char*> islands;
+  } kept[] = {
+      {THEATRE_BRITAIN_FRANCE, {"Heligoland", "Sylt", "Guernsey", "Alderney", "Jersey", "Ushant", "Scilly Isles",
+                                "Belle-Ile", "Kotlin", "Hogland"}},
+      {THEATRE_MEDITERRANEAN, {"Pantelleria", "Lampedusa", "Linosa", "Galite", "Zembra", "Ustica", "Gavdos"}},
+      {THEATRE_NORTH_CAPE, {"Bear Island"}},
+      {THEATRE_BALTIC, {"Snake Island"}},
+  };
+  for (const auto& theatre : kept) {
+    Load(theatre.theatre);
+    for (const char* name : theatre.islands) {
+      SCOPED_TRACE(name);
+      const TheatreKeptIsland* island = nullptr;
+      for (const TheatreKeptIsland& k : kTheatreKeptIslands) {
+        if (k.theatre == theatre.theatre && std::string(k.name) == name) island = &k;
+      }
+      ASSERT_NE(island, nullptr);
+      EXPECT_EQ(GeoIsLand((island->at.x - kLandMapOrigin) / kLandCellSize, (island->at.y - kLandMapOrigin) / kLandCellSize),
+                255);
     }
   }
 }

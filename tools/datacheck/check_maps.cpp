@@ -5,7 +5,8 @@
 // on the maps as the loaders take them, what the programs never check: a path
 // grid whose open cells are sea and see each other, bases on or beside the
 // sea and reachable over the path grid, routes and patrol boxes clear of
-// land, operation areas on the map.
+// land, operation areas on the map, and the islands each theatre keeps
+// (Heligoland, Pantelleria, Snake Island ...) still land.
 
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +141,11 @@ void CheckTheatreTables(int32_t t, Report& report) {
   const TheatreDefault& d = kTheatreDefaults[t];
   const std::string where = "theatre " + std::to_string(t);
   CheckPathGridAgainstLand(where, report);
+  for (const TheatreKeptIsland& island : kTheatreKeptIslands) {
+    if (island.theatre == t && GeoIsLand(Cell(island.at.x), Cell(island.at.y)) == 0) {
+      report.Error(where, std::string("the island ") + island.name + " is missing from the land map");
+    }
+  }
   std::vector<TheatrePoint> approach;
   for (int32_t b = 0; b < d.baseCount; ++b) {
     const TheatreBaseDefault& base = d.bases[b];

@@ -1,5 +1,6 @@
 #include "tools/maps/land_raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -70,6 +71,68 @@ void LandRasterDropSmall(std::vector<uint8_t>& cells, int32_t minCells) {
     const uint8_t to = IsWater(cells[members[0]]) ? LAND_LAND : LAND_SEA;
     for (int32_t i : members) cells[i] = to;
   });
+}
+
+void LandRasterKeepIslands(std::vector<uint8_t>& cells, const std::vector<uint8_t>& sampled,
+                           const TheatreProjection& projection, const std::vector<TheatreIsland>& islands) {
+  // An island larger than this is not a speck any limit drops.
+  constexpr size_t kLargest = 2000;
+  for (const TheatreIsland& island : islands) {
+    double x, y;
+    TheatreProject(projection, island.at.lon, island.at.lat, &x, &y);
+    const int32_t c = int32_t(std::floor((x - 600000000.0) / 100000.0));
+    const int32_t r = int32_t(std::floor((y - 600000000.0) / 100000.0));
+    if (c < 1 || r < 1 || c >= kW - 1 || r >= kH - 1) continue;
+    std::vector<int32_t> stack{int32_t(At(c, r))}, members;
+    std::vector<uint8_t> seen(sampled.size(), 0);
+    seen[stack[0]] = 1;
+    while (!stack.empty() && members.size() < kLargest) {
+      const int32_t i = stack.back();
+      stack.pop_back();
+      if (IsWater(sampled[i])) continue;
+      members.push_back(i);
+      const int32_t mc = i % kW, mr = i / kW;
+      const int32_t next[4][2] = {{mc - 1, mr}, {mc + 1, mr}, {mc, mr - 1}, {mc, mr + 1}};
+      for (const auto& n : next) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= kW || n[1] >= kH) continue;
+        const int32_t j = int32_t(At(n[0], n[1]));
+        if (!seen[j]) seen[j] = 1, stack.push_back(j);
+      }
+    }
+    if (members.empty()) members.push_back(int32_t(At(c, r)));
+    for (int32_t i : members) cells[i] = LAND_LAND;
+  }
+}
+
+void LandRasterFlood(std::vector<uint8_t>& cells, const TheatreProjection& projection,
+                     const std::vector<TheatreWater>& waters) {
+  for (const TheatreWater& water : waters) {
+    // The outline's cell box, then an even-odd test of each centre in it.
+    int32_t c0 = kW, r0 = kH, c1 = -1, r1 = -1;
+    for (const GeoPoint& p : water.outline) {
+      double x, y;
+      TheatreProject(projection, p.lon, p.lat, &x, &y);
+      const int32_t c = int32_t(std::floor((x - 600000000.0) / 100000.0));
+      const int32_t r = int32_t(std::floor((y - 600000000.0) / 100000.0));
+      c0 = std::min(c0, c), r0 = std::min(r0, r), c1 = std::max(c1, c), r1 = std::max(r1, r);
+    }
+    for (int32_t r = std::max(r0, 0); r <= std::min(r1, kH - 1); ++r) {
+      for (int32_t c = std::max(c0, 0); c <= std::min(c1, kW - 1); ++c) {
+        double lon, lat;
+        TheatreUnproject(projection, 600000000.0 + (c + 0.5) * 100000.0, 600000000.0 + (r + 0.5) * 100000.0,
+                         &lon, &lat);
+        bool inside = false;
+        const std::vector<GeoPoint>& o = water.outline;
+        for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+          if ((o[i].lat > lat) != (o[j].lat > lat) &&
+              lon < (o[j].lon - o[i].lon) * (lat - o[i].lat) / (o[j].lat - o[i].lat) + o[i].lon) {
+            inside = !inside;
+          }
+        }
+        if (inside) cells[At(c, r)] = LAND_SEA;
+      }
+    }
+  }
 }
 
 void LandRasterSmooth(std::vector<uint8_t>& cells) {

@@ -29,6 +29,16 @@ std::vector<uint8_t> LandRasterSample(const TheatreProjection& projection, const
 // only so many runs, and such specks are below what the game can use.
 void LandRasterDropSmall(std::vector<uint8_t>& cells, int32_t minCells);
 
+// Puts back on `cells` each kept island as `sampled` has it: the land
+// component under its position (or, for an island smaller than a cell, the
+// one cell there), so that neither the speck limit nor smoothing loses it.
+void LandRasterKeepIslands(std::vector<uint8_t>& cells, const std::vector<uint8_t>& sampled,
+                           const TheatreProjection& projection, const std::vector<TheatreIsland>& islands);
+
+// Opens the cells whose centres lie inside each outline as sea.
+void LandRasterFlood(std::vector<uint8_t>& cells, const TheatreProjection& projection,
+                     const std::vector<TheatreWater>& waters);
+
 // One pass of a 3 x 3 majority filter between water and land: it evens out
 // the ragged coast of skerries and inlets that the format cannot afford.
 void LandRasterSmooth(std::vector<uint8_t>& cells);

@@ -55,6 +55,24 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   return bool(f);
 }
 
+// The kept islands and the waters of the war years of every theatre drawn on
+// the map set (the Black Sea's theatre shares the Mediterranean's).
+std::vector<TheatreIsland> MapSetIslands(const std::vector<TheatreDef>& theatres, const std::string& maps) {
+  std::vector<TheatreIsland> islands;
+  for (const TheatreDef& t : theatres) {
+    if (t.maps == maps) islands.insert(islands.end(), t.islands.begin(), t.islands.end());
+  }
+  return islands;
+}
+
+std::vector<TheatreWater> MapSetWaters(const std::vector<TheatreDef>& theatres, const std::string& maps) {
+  std::vector<TheatreWater> waters;
+  for (const TheatreDef& t : theatres) {
+    if (t.maps == maps) waters.insert(waters.end(), t.waters.begin(), t.waters.end());
+  }
+  return waters;
+}
+
 // The three files of a map set from its cells (sea, land, lake): the
 // channels opened, the land map and the path grid built on it. 1 when the
 // land map's runs do not fit its row index, 2 when a file cannot be written.
@@ -80,7 +98,7 @@ int WriteMapSet(std::vector<uint8_t> cells, const TheatreDef& owner, const std::
   return ok ? 0 : 2;
 }
 
-int Build(const TheatreDef& owner, char** argv) {
+int Build(const std::vector<TheatreDef>& theatres, const TheatreDef& owner, char** argv) {
   LandMask mask;
   const std::string maskPath = argv[0];
   if (maskPath != "-") {
@@ -93,14 +111,18 @@ int Build(const TheatreDef& owner, char** argv) {
       return 1;
     }
   }
-  const std::vector<uint8_t> sampled = LandRasterSample(owner.projection, mask);
+  std::vector<uint8_t> sampled = LandRasterSample(owner.projection, mask);
+  LandRasterFlood(sampled, owner.projection, MapSetWaters(theatres, owner.maps));
+  const std::vector<TheatreIsland> islands = MapSetIslands(theatres, owner.maps);
   // Drop ever larger specks, and then smooth the coast, until the land map's
-  // runs fit its row index; islands of 200 cells (Bear Island) always stay.
+  // runs fit its row index; islands of 200 cells (Bear Island) and the kept
+  // islands always stay.
   for (int32_t attempt = 0;; ++attempt) {
     const int32_t passes = attempt / 6, minCells = 6 << (attempt % 6);
     std::vector<uint8_t> cells = sampled;
     for (int32_t i = 0; i < passes; ++i) LandRasterSmooth(cells);
     LandRasterDropSmall(cells, minCells);
+    LandRasterKeepIslands(cells, sampled, owner.projection, islands);
     const int result = WriteMapSet(std::move(cells), owner, argv[6]);
     if (result != 1) {
       std::fprintf(stderr, "%s: %d smoothing passes, specks below %d cells dropped\n", owner.maps.c_str(), passes, minCells);
@@ -115,7 +137,8 @@ int Build(const TheatreDef& owner, char** argv) {
 
 // The map set again from its committed files in GAMEDIR/DATA: the cells
 // come back from the display map, which keeps the lakes apart.
-int Rebuild(const TheatreDef& owner, const std::string& gameDir, const std::string& out) {
+int Rebuild(const std::vector<TheatreDef>& theatres, const TheatreDef& owner, const std::string& gameDir,
+            const std::string& out) {
   if (chdir(gameDir.c_str()) != 0) {
     std::perror(gameDir.c_str());
     return 1;
@@ -145,6 +168,7 @@ int Rebuild(const TheatreDef& owner, const std::string& gameDir, const std::stri
   for (int32_t minCells = 0; minCells <= 192; minCells = minCells == 0 ? 6 : 2 * minCells) {
     std::vector<uint8_t> fitted = cells;
     if (minCells > 0) LandRasterDropSmall(fitted, minCells);
+    LandRasterKeepIslands(fitted, cells, owner.projection, MapSetIslands(theatres, owner.maps));
     const int result = WriteMapSet(std::move(fitted), owner, out);
     if (result != 1) {
       if (minCells > 0) std::fprintf(stderr, "%s: specks below %d cells dropped\n", owner.maps.c_str(), minCells);
@@ -175,8 +199,8 @@ int main(int argc, char** argv) {
     PrintRegion(owner->projection);
     return 0;
   }
-  if (command == "build" && argc == 11) return Build(*owner, argv + 4);
-  if (command == "rebuild" && argc == 6) return Rebuild(*owner, argv[4], argv[5]);
+  if (command == "build" && argc == 11) return Build(theatres, *owner, argv + 4);
+  if (command == "rebuild" && argc == 6) return Rebuild(theatres, *owner, argv[4], argv[5]);
   std::fprintf(stderr, "mapgen: bad arguments\n");
   return 2;
 }

@@ -53,6 +53,13 @@ TheatreDef ReadTheatre(const YAML::Node& root) {
     if (ch.points.size() < 2) throw YAML::Exception(c.Mark(), "a channel needs two points");
     t.channels.push_back(ch);
   }
+  for (const YAML::Node& i : root["islands"]) t.islands.push_back({i["name"].as<std::string>(), ReadPoint(i["at"])});
+  for (const YAML::Node& w : root["waters"]) {
+    TheatreWater water{w["name"].as<std::string>(), {}};
+    for (const YAML::Node& p : w["outline"]) water.outline.push_back(ReadPoint(p));
+    if (water.outline.size() < 3) throw YAML::Exception(w.Mark(), "a water outline needs three points");
+    t.waters.push_back(water);
+  }
   for (const YAML::Node& b : root["bases"]) {
     t.bases.push_back({b["name"].as<std::string>(), ReadNation(b["nation"]), ReadPoint(b["at"]),
                        ReadPoint(b["approach"])});

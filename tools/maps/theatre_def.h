@@ -19,6 +19,20 @@ struct TheatreChannel {
   std::vector<GeoPoint> points;
 };
 
+// An island the land map keeps whatever its size: a base, a battle or a
+// landmark of the war needs it.
+struct TheatreIsland {
+  std::string name;
+  GeoPoint at;
+};
+
+// Land of today's coastline that was open water in 1939-45 (polders drained
+// after the war), a polygon in longitude and latitude.
+struct TheatreWater {
+  std::string name;
+  std::vector<GeoPoint> outline;
+};
+
 struct TheatreBaseDef {
   std::string name;
   int nation;
@@ -38,6 +52,8 @@ struct TheatreDef {
   bool ownsProjection = false;  // the theatre that defines its map set
   TheatreProjection projection{};
   std::vector<TheatreChannel> channels;
+  std::vector<TheatreIsland> islands;
+  std::vector<TheatreWater> waters;
   std::vector<TheatreBaseDef> bases;
   std::vector<TheatreAreaDef> opAreas[2];
 };

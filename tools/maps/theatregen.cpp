@@ -3,6 +3,7 @@
 //   theatregen THEATRES GAMEDIR OUTPUT.h      (GAMEDIR holds DATA/)
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -94,6 +95,15 @@ int main(int argc, char** argv) {
   std::fprintf(f, "\n}  // namespace theatre_tables_detail\n\n"
                   "// By THEATRE_.\ninline constexpr TheatreDefault kTheatreDefaults[] = {\n");
   for (size_t t = 0; t < built.size(); ++t) WriteDefault(f, int32_t(t), theatres[t], built[t]);
+  std::fprintf(f, "};\n\n// The islands each theatre's land map keeps.\ninline constexpr TheatreKeptIsland kTheatreKeptIslands[] = {\n");
+  for (const TheatreDef& def : theatres) {
+    for (const TheatreIsland& island : def.islands) {
+      double x, y;
+      TheatreProject(def.projection, island.at.lon, island.at.lat, &x, &y);
+      std::fprintf(f, "    {%d, \"%s\", %s},\n", def.theatre, island.name.c_str(),
+                   Point({int32_t(std::lround(x)), int32_t(std::lround(y))}).c_str());
+    }
+  }
   std::fprintf(f, "};\n");
   return std::fclose(f) == 0 ? 0 : 1;
 }
