@@ -92,8 +92,7 @@ bool ScenBuildShip(int16_t slot, const ScenarioShip& e, int16_t sideFirst, int16
   // computer's hand on every switch until the player takes it over.
   for (PlotPoint& p : gShipPlots[slot]) p = {-1, -1};
   for (uint8_t& flag : gShipAutoFlags[slot]) flag = 1;
-  gShipStepRemainder[slot][0] = gShipStepRemainder[slot][1] = 0.0f;
-  gShipLeavingLand[slot] = 0;
+  ShipPlaced(slot);
 
   for (int32_t k = 0; k < kAircraftSlotsPerUnit; ++k) {
     AircraftSlot slotAir = s.aircraft[k];

@@ -42,9 +42,6 @@ static_assert(sizeof(gTrackHistory) == 5400);
 extern PlotPoint gShipPlots[kMaxShips][kShipPlotPoints];
 static_assert(sizeof(gShipPlots) == 16000);
 
-// Per ship, what the single-precision position dropped of its moves (x, y),
-// carried into the next move so that no speed is lost to the float grid.
-extern float gShipStepRemainder[kMaxShips][2];
 // Per ship, 1 while a grounded ship steers off the land it struck: it is not
 // grounded again before it is off that land.
 extern uint8_t gShipLeavingLand[kMaxShips];
@@ -63,6 +60,9 @@ inline constexpr int32_t kShipSpeedMax = INT32_MAX / 200000;
 
 // One movement pass over ships 0 .. gShipCount - 1.
 void ShipMoveAll();
+// A ship placed anew (a scenario's, a test's) carries nothing over from
+// the moves of whatever held its slot before.
+void ShipPlaced(int16_t ship);
 // Records the guide's turning point for the other ships of its task force.
 void ShipPushTrackHistory(int16_t guide);
 

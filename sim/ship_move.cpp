@@ -21,8 +21,18 @@
 
 TrackPoint gTrackHistory[kMaxShips][kTrackPointsPerShip];
 PlotPoint gShipPlots[kMaxShips][kShipPlotPoints];
-float gShipStepRemainder[kMaxShips][2];
 uint8_t gShipLeavingLand[kMaxShips];
+
+namespace {
+
+// Per ship, what the single-precision position dropped of its moves (x, y),
+// carried into the next move so that no speed is lost to the float grid;
+// and where its last move left it: the remainder belongs to that position
+// only, and goes when anything else has placed the ship since.
+float gShipStepRemainder[kMaxShips][2];
+int32_t gShipSteppedTo[kMaxShips][2];
+
+}  // namespace
 
 namespace {
 
@@ -44,8 +54,10 @@ int32_t MoveCoordinate(int32_t v, float d, float& remainder) {
 void StepAlong(int16_t i, float h, int32_t c) {
   Ship& s = gShips[i];
   float* remainder = gShipStepRemainder[i];
-  s.x = MoveCoordinate(s.x, GeoSinDeg(h) * static_cast<float>(c), remainder[0]);
-  s.y = MoveCoordinate(s.y, GeoCosDeg(h) * static_cast<float>(c), remainder[1]);
+  int32_t* at = gShipSteppedTo[i];
+  if (s.x != at[0] || s.y != at[1]) remainder[0] = remainder[1] = 0.0f;
+  s.x = at[0] = MoveCoordinate(s.x, GeoSinDeg(h) * static_cast<float>(c), remainder[0]);
+  s.y = at[1] = MoveCoordinate(s.y, GeoCosDeg(h) * static_cast<float>(c), remainder[1]);
 }
 
 bool OnLand(int32_t x, int32_t y) {
@@ -157,6 +169,8 @@ void Grounding(int16_t i, int16_t side) {
 
 void Checks(int16_t i, int16_t side, bool strategic) {
   Ship& s = gShips[i];
+  // Off the land it ran onto, in either movement: its orders are its own.
+  if (gShipLeavingLand[i] != 0 && !OnLand(s.x, s.y)) gShipLeavingLand[i] = 0;
   const int16_t tfIndex = s.taskForce;
   const TaskForce* tf = tfIndex >= 0 ? &gTaskForces[side][tfIndex] : nullptr;
   const bool guide = tf != nullptr && tf->guide == i;
@@ -254,6 +268,12 @@ void MoveShip(int16_t i) {
 }
 
 }  // namespace
+
+void ShipPlaced(int16_t i) {
+  if (i < 0 || i >= kMaxShips) return;
+  gShipStepRemainder[i][0] = gShipStepRemainder[i][1] = 0.0f;
+  gShipLeavingLand[i] = 0;
+}
 
 void ShipMoveAll() {
   const int32_t count = gShipCount < kMaxShips ? gShipCount : kMaxShips;

@@ -189,7 +189,6 @@ TEST_F(ScenTest, LoadClearsPlotsSetsSwitchesAndBoundsWhatTheGameCannotHold) {
     for (PlotPoint& p : plot) p = {0, 0};
   }
   std::memset(gShipAutoFlags, 0, sizeof gShipAutoFlags);
-  for (auto& r : gShipStepRemainder) r[0] = r[1] = 40.0f;
   std::memset(gShipLeavingLand, 1, sizeof gShipLeavingLand);
   ScenarioImage img = FixtureImage();
   img.ships[0].speed = 20000;
@@ -207,7 +206,6 @@ TEST_F(ScenTest, LoadClearsPlotsSetsSwitchesAndBoundsWhatTheGameCannotHold) {
       EXPECT_EQ(+p.y, -1);
     }
     for (uint8_t flag : gShipAutoFlags[i]) EXPECT_EQ(flag, 1);
-    EXPECT_EQ(gShipStepRemainder[i][0], 0.0f);
     EXPECT_EQ(gShipLeavingLand[i], 0);
   }
   EXPECT_EQ(int32_t{gShips[0].speed}, kShipSpeedMax);

@@ -92,8 +92,7 @@ class SimTest : public ::testing::Test {
   Ship& MakeShip(int16_t i, int32_t x = kCentreX, int32_t y = kCentreY) {
     Ship& s = gShips[i];
     std::memset(&s, 0, sizeof s);
-    gShipStepRemainder[i][0] = gShipStepRemainder[i][1] = 0.0f;
-    gShipLeavingLand[i] = 0;
+    ShipPlaced(i);
     std::snprintf(s.name, sizeof s.name, "SHIP %d", i);
     s.type = SHIPTYPE_DD;
     s.taskForce = -1;

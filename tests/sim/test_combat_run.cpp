@@ -85,8 +85,7 @@ class CombatRunTest : public SimTest {
       s.mainTarget = s.secondaryTarget = -1;
       std::memset(gShipAutoFlags[slot], 1, sizeof gShipAutoFlags[slot]);
       for (auto& plot : gShipPlots[slot]) plot = {-1, -1};
-      gShipStepRemainder[slot][0] = gShipStepRemainder[slot][1] = 0.0f;
-      gShipLeavingLand[slot] = 0;
+      ShipPlaced(slot);
       return true;
     }
     return false;

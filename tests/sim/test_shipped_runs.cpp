@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "core/game.h"
@@ -347,26 +349,44 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
   }
 }
 
-TEST_F(ShippedRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
-  const std::vector<std::string> names = Scenarios();
-  ASSERT_FALSE(names.empty());
-  for (const bool tactical : {false, true}) {
-    for (const std::string& name : names) {
-      SCOPED_TRACE(name + (tactical ? " in tactical movement" : " in strategic movement"));
-      const RunResult r = Run(name, tactical, true, kHomeSeconds);
-      if (r.ships.empty()) continue;
-      EXPECT_EQ(r.docked, r.afloatForces);
-      EXPECT_EQ(r.shipsAtSea, 0);
-      ExpectOnSeaAndInTheArea(r, !tactical);
-      // The stations on the way home are reported: a slow convoy's wing
-      // ships, with no speed over the guide's, take long to regain them.
-      std::printf("%s%s: %d of %d task forces docked, %d ships still at sea; %d station checks, %zu off station, "
-                  "worst %d (%s); members ashore at %zu checks\n",
-                  name.c_str(), tactical ? " tactical" : "", r.docked, r.afloatForces, r.shipsAtSea, r.stationChecks,
-                  r.offStation.size(), r.worstStation, r.worstWhere.c_str(), r.membersOnLand.size());
-    }
+// The shipped battles of the game folder, read as the tests are listed.
+std::vector<std::string> ScenarioFiles() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(support::GameFile("SCENARIO"), error)) {
+    if (entry.path().extension() == ".SCN") names.push_back(entry.path().filename().string());
   }
+  std::sort(names.begin(), names.end());
+  return names;
 }
+
+// One battle in one movement a test, so that the runs share the machine.
+class ShippedHomeRunTest : public ShippedRunTest,
+                           public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
+
+TEST_P(ShippedHomeRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
+  const std::string& name = std::get<0>(GetParam());
+  const bool tactical = std::get<1>(GetParam());
+  const RunResult r = Run(name, tactical, true, kHomeSeconds);
+  ASSERT_FALSE(r.ships.empty());
+  EXPECT_EQ(r.docked, r.afloatForces);
+  EXPECT_EQ(r.shipsAtSea, 0);
+  ExpectOnSeaAndInTheArea(r, !tactical);
+  // The stations on the way home are reported: a slow convoy's wing ships,
+  // with no speed over the guide's, take long to regain them.
+  std::printf("%s%s: %d of %d task forces docked, %d ships still at sea; %d station checks, %zu off station, "
+              "worst %d (%s); members ashore at %zu checks\n",
+              name.c_str(), tactical ? " tactical" : "", r.docked, r.afloatForces, r.shipsAtSea, r.stationChecks,
+              r.offStation.size(), r.worstStation, r.worstWhere.c_str(), r.membersOnLand.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, ShippedHomeRunTest,
+                         ::testing::Combine(::testing::ValuesIn(ScenarioFiles()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<ShippedHomeRunTest::ParamType>& info) {
+                           std::string name = std::get<0>(info.param);
+                           name.resize(name.find('.'));
+                           return name + (std::get<1>(info.param) ? "Tactical" : "Strategic");
+                         });
 
 // The track history holds the guide's turning points for its formation; a
 // scenario load leaves every point free, so that nothing of an earlier
