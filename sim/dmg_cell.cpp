@@ -28,10 +28,8 @@ bool Unholed(int32_t contents) {
 uint8_t HeldToDamaged(uint8_t state) { return state > CELLSTATE_DAMAGED ? uint8_t{CELLSTATE_DAMAGED} : state; }
 
 // A system list entry takes a state; entries beyond the list are absent.
-void SetEntry(int16_t ship, uint8_t* list, int32_t length, int32_t index, uint8_t state) {
-  if (list == nullptr || index < 0 || index >= length) return;
-  list[index] = state;
-  ShipSystemsChanged(ship);
+void SetEntry(uint8_t* list, int32_t length, int32_t index, uint8_t state) {
+  if (list != nullptr && index >= 0 && index < length) list[index] = state;
 }
 
 void CatchSeriousFire(int16_t ship, CompartmentCell* cell) {
@@ -113,7 +111,7 @@ uint8_t AircraftHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCel
     return newState;
   }
   if (code < CELL_HANGAR) {
-    SetEntry(ship, gShipCatapults[ship], gShipCatapultCount[ship], code - CELL_CATAPULT, newState);
+    SetEntry(gShipCatapults[ship], gShipCatapultCount[ship], code - CELL_CATAPULT, newState);
     s.readyCountdown = kFlightOpsClosed;
     const int32_t k = FirstStock(s, ON_DECK);
     if (k != -1) {
@@ -122,7 +120,7 @@ uint8_t AircraftHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCel
     }
     return newState;
   }
-  SetEntry(ship, gShipHangars[ship], gShipHangarCount[ship], code - CELL_HANGAR, newState);
+  SetEntry(gShipHangars[ship], gShipHangarCount[ship], code - CELL_HANGAR, newState);
   const int32_t readying = PickStock(s, READYING);
   if (readying != -1) {
     s.readyCountdown = kFlightOpsClosed;
@@ -269,7 +267,7 @@ uint8_t DmgSystemHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCe
   if (RandBelow(100) < rule->noEffect) return cell->state;
   const uint8_t state = rule->neverDestroyed ? HeldToDamaged(newState) : newState;
   if (code < CELL_TURRET) {
-    SetEntry(ship, gShipBridges[ship], gShipSystemListLength[ship][SYSLIST_BRIDGES], code - CELL_BRIDGE, state);
+    SetEntry(gShipBridges[ship], gShipSystemListLength[ship][SYSLIST_BRIDGES], code - CELL_BRIDGE, state);
   } else if (code < CELL_TORP_MOUNT) {
     if (code - CELL_TURRET < gShipGunMountCount[ship]) gShipGunMounts[ship][code - CELL_TURRET].damage = static_cast<int8_t>(state);
   } else if (code < CELL_MAGAZINE) {
@@ -279,19 +277,19 @@ uint8_t DmgSystemHit(int16_t ship, int32_t code, uint8_t newState, CompartmentCe
   } else if (code < CELL_BOILER) {
     if (code - CELL_DIRECTOR < gShipDirectorCount[ship]) gShipDirectors[ship][code - CELL_DIRECTOR].damage = static_cast<int8_t>(state);
   } else if (code < CELL_ENGINE) {
-    SetEntry(ship, gShipBoilers[ship], gShipSystemListLength[ship][SYSLIST_BOILERS], code - CELL_BOILER, state);
+    SetEntry(gShipBoilers[ship], gShipSystemListLength[ship][SYSLIST_BOILERS], code - CELL_BOILER, state);
   } else if (code < CELL_FUNNEL) {
-    SetEntry(ship, gShipEngines[ship], gShipSystemListLength[ship][SYSLIST_ENGINES], code - CELL_ENGINE, state);
+    SetEntry(gShipEngines[ship], gShipSystemListLength[ship][SYSLIST_ENGINES], code - CELL_ENGINE, state);
   } else if (code < CELL_SHAFT) {
-    SetEntry(ship, gShipFunnels[ship], gShipSystemListLength[ship][SYSLIST_FUNNELS], code - CELL_FUNNEL, state);
+    SetEntry(gShipFunnels[ship], gShipSystemListLength[ship][SYSLIST_FUNNELS], code - CELL_FUNNEL, state);
   } else if (code < CELL_SCREW) {
-    SetEntry(ship, gShipShafts[ship], gShipSystemListLength[ship][SYSLIST_SHAFTS], code - CELL_SHAFT, state);
+    SetEntry(gShipShafts[ship], gShipSystemListLength[ship][SYSLIST_SHAFTS], code - CELL_SHAFT, state);
   } else if (code < CELL_RUDDER) {
-    SetEntry(ship, gShipScrews[ship], gShipSystemListLength[ship][SYSLIST_SCREWS], code - CELL_SCREW, state);
+    SetEntry(gShipScrews[ship], gShipSystemListLength[ship][SYSLIST_SCREWS], code - CELL_SCREW, state);
   } else if (code < CELL_STEERING) {
-    SetEntry(ship, gShipRudders[ship], gShipSystemListLength[ship][SYSLIST_RUDDERS], code - CELL_RUDDER, state);
+    SetEntry(gShipRudders[ship], gShipSystemListLength[ship][SYSLIST_RUDDERS], code - CELL_RUDDER, state);
   } else {
-    SetEntry(ship, gShipSteering[ship], gShipSystemListLength[ship][SYSLIST_STEERING], code - CELL_STEERING, state);
+    SetEntry(gShipSteering[ship], gShipSystemListLength[ship][SYSLIST_STEERING], code - CELL_STEERING, state);
   }
   ShipSystemsChanged(ship);
   return state;

@@ -207,10 +207,8 @@ void AutoAssign(int16_t ship, const DmgGrid& g) {
   }
 }
 
-void ClearEntry(int16_t ship, uint8_t* list, int32_t length, int32_t index) {
-  if (list == nullptr || index < 0 || index >= length) return;
-  list[index] = 0;
-  ShipSystemsChanged(ship);
+void ClearEntry(uint8_t* list, int32_t length, int32_t index) {
+  if (list != nullptr && index >= 0 && index < length) list[index] = 0;
 }
 
 }  // namespace
@@ -253,7 +251,7 @@ void DmgSystemRecord(int16_t ship, int32_t code) {
   if (code < CELL_BRIDGE || code > CELL_LAST) return;
   const auto list = [ship](ShipSystemList l) { return gShipSystemListLength[ship][l]; };
   if (code < CELL_TURRET) {
-    ClearEntry(ship, gShipBridges[ship], list(SYSLIST_BRIDGES), code - CELL_BRIDGE);
+    ClearEntry(gShipBridges[ship], list(SYSLIST_BRIDGES), code - CELL_BRIDGE);
   } else if (code < CELL_TORP_MOUNT) {
     if (code - CELL_TURRET < gShipGunMountCount[ship]) gShipGunMounts[ship][code - CELL_TURRET].damage = 0;
   } else if (code < CELL_MAGAZINE) {
@@ -263,23 +261,23 @@ void DmgSystemRecord(int16_t ship, int32_t code) {
   } else if (code < CELL_BOILER) {
     if (code - CELL_DIRECTOR < gShipDirectorCount[ship]) gShipDirectors[ship][code - CELL_DIRECTOR].damage = 0;
   } else if (code < CELL_ENGINE) {
-    ClearEntry(ship, gShipBoilers[ship], list(SYSLIST_BOILERS), code - CELL_BOILER);
+    ClearEntry(gShipBoilers[ship], list(SYSLIST_BOILERS), code - CELL_BOILER);
   } else if (code < CELL_FUNNEL) {
-    ClearEntry(ship, gShipEngines[ship], list(SYSLIST_ENGINES), code - CELL_ENGINE);
+    ClearEntry(gShipEngines[ship], list(SYSLIST_ENGINES), code - CELL_ENGINE);
   } else if (code < CELL_SHAFT) {
-    ClearEntry(ship, gShipFunnels[ship], list(SYSLIST_FUNNELS), code - CELL_FUNNEL);
+    ClearEntry(gShipFunnels[ship], list(SYSLIST_FUNNELS), code - CELL_FUNNEL);
   } else if (code < CELL_SCREW) {
-    ClearEntry(ship, gShipShafts[ship], list(SYSLIST_SHAFTS), code - CELL_SHAFT);
+    ClearEntry(gShipShafts[ship], list(SYSLIST_SHAFTS), code - CELL_SHAFT);
   } else if (code < CELL_RUDDER) {
-    ClearEntry(ship, gShipScrews[ship], list(SYSLIST_SCREWS), code - CELL_SCREW);
+    ClearEntry(gShipScrews[ship], list(SYSLIST_SCREWS), code - CELL_SCREW);
   } else if (code < CELL_STEERING) {
-    ClearEntry(ship, gShipRudders[ship], list(SYSLIST_RUDDERS), code - CELL_RUDDER);
+    ClearEntry(gShipRudders[ship], list(SYSLIST_RUDDERS), code - CELL_RUDDER);
   } else if (code < CELL_CATAPULT) {
-    ClearEntry(ship, gShipSteering[ship], list(SYSLIST_STEERING), code - CELL_STEERING);
+    ClearEntry(gShipSteering[ship], list(SYSLIST_STEERING), code - CELL_STEERING);
   } else if (code < CELL_HANGAR) {
-    ClearEntry(ship, gShipCatapults[ship], gShipCatapultCount[ship], code - CELL_CATAPULT);
+    ClearEntry(gShipCatapults[ship], gShipCatapultCount[ship], code - CELL_CATAPULT);
   } else {
-    ClearEntry(ship, gShipHangars[ship], gShipHangarCount[ship], code - CELL_HANGAR);
+    ClearEntry(gShipHangars[ship], gShipHangarCount[ship], code - CELL_HANGAR);
   }
   ShipSystemsChanged(ship);
 }

@@ -113,6 +113,8 @@ void DmgFloodingStep(int16_t ship) {
   CompartmentCell* bottom = g.cells + (g.decks - 1) * g.perDeck;
   for (int32_t i = 0; i < g.perDeck; ++i) {
     CompartmentCell* c = &bottom[i];
+    // A dry, whole cell that does not burn has nothing to count.
+    if ((c->fire | c->flooding | c->holes[0] | c->holes[1] | c->holes[2] | c->holes[3]) == 0) continue;
     c->fire = FIRE_NONE;
     if (c->flooding != 0) {
       const int32_t row = i / g.columns;
