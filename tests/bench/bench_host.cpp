@@ -23,6 +23,7 @@
 #include "core/notice.h"
 #include "core/scen_load.h"
 #include "core/session.h"
+#include "core/snd.h"
 #include "core/startup.h"
 #include "core/ui_helpers.h"
 #include "core/world/cust.h"
@@ -126,8 +127,14 @@ namespace {
 // main menu starts it: side 0, intermediate, unpaused at the top level.
 bool StartBattle(HostKind kind, uint8_t fast) {
   if (::chdir(CORVANE_GAME_DIR) != 0) return false;
+  BenchResetWorld();
   MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
-  for (int32_t slot = 0; slot < kShipSlots; ++slot) ShipClearArrays(slot);
+  // Without sound and music (the words NOSOUND NOMUSIC): with them the
+  // headless host mixes the effects and music of its virtual time, four
+  // centiseconds a pass, which costs many times what the pass does. It still
+  // fills its silent output for that time.
+  gSoundOn = 0;
+  gMusicOn = 0;
   const HostInterface* host = OpenHost(kind);
   if (host == nullptr) return false;
   HostBind(host);
