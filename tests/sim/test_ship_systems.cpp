@@ -1,14 +1,17 @@
 // The kept figures of the ships' system lists against a fresh count of the
 // lists as they stand, through everything that changes a list: hits and
-// repairs of entries, a ship's machinery wrecked as she sinks, a slot freed
-// and a slot rebuilt from another class for the next battle.
+// repairs of entries, by hand and by the damage code, a ship's machinery
+// wrecked as she sinks, a slot freed and a slot rebuilt from another class
+// for the next battle.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/world/db.h"
+#include "core/world/rand.h"
 #include "core/world/shipinit.h"
 #include "platform/mem.h"
+#include "sim/dmg.h"
 #include "sim/ship.h"
 #include "tests/support/db_fixture.h"
 
@@ -97,6 +100,32 @@ TEST_F(ShipSystemsTest, KeptFiguresFollowHitsRepairsAndSinking) {
   // Another ship's figures are hers alone.
   ExpectFresh(kNeighbour, "the other ship's losses");
   EXPECT_EQ(ShipSystemIntact(kNeighbour, SYSLIST_ENGINES), 100);
+}
+
+// The damage code's hits and damage control's repairs, on every entry of
+// the machinery, keep the figures true.
+TEST_F(ShipSystemsTest, HitsAndRepairsOfTheDamageCodeKeepTheFiguresTrue) {
+  RandSeed(7);
+  const struct {
+    const char* what;
+    int32_t first;  // the contents code of the list's first entry
+    ShipSystemList list;
+  } systems[] = {{"bridges", CELL_BRIDGE, SYSLIST_BRIDGES}, {"boilers", CELL_BOILER, SYSLIST_BOILERS},
+                 {"engines", CELL_ENGINE, SYSLIST_ENGINES},  {"funnels", CELL_FUNNEL, SYSLIST_FUNNELS},
+                 {"shafts", CELL_SHAFT, SYSLIST_SHAFTS},     {"screws", CELL_SCREW, SYSLIST_SCREWS},
+                 {"rudders", CELL_RUDDER, SYSLIST_RUDDERS},  {"steering", CELL_STEERING, SYSLIST_STEERING}};
+  for (const auto& sys : systems) {
+    for (int32_t e = 0; e < gShipSystemListLength[kShip][sys.list]; ++e) {
+      for (const uint8_t state : {uint8_t{CELLSTATE_DAMAGED}, uint8_t{CELLSTATE_DESTROYED}}) {
+        CompartmentCell cell{};
+        ShipSystemIntact(kShip, sys.list);
+        DmgSystemHit(kShip, sys.first + e, state, &cell, 0);
+        ExpectFresh(kShip, std::string("a hit on ") + sys.what);
+      }
+      DmgSystemRecord(kShip, sys.first + e);
+      ExpectFresh(kShip, std::string("a repair of ") + sys.what);
+    }
+  }
 }
 
 TEST_F(ShipSystemsTest, AFreedOrRebuiltSlotIsCountedAfresh) {
