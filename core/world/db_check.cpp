@@ -95,16 +95,16 @@ bool MountsValid(const uint8_t* record, const ShipClassLayout& c, int32_t nation
 
 }  // namespace
 
+bool DbClassPartsValid(const uint8_t* record, const ShipClassLayout& c) {
+  const Ship ship = DbReadAt<Ship>(record + c.templateAt);
+  return TemplateValid(ship, c) && MountsValid(record, c, ship.nation) && CellCodesValid(record, c) &&
+         TurretPlanValid(record + c.block96At, c);
+}
+
 void DbCheckClassReferences() {
   for (int32_t k = 0; k < gShipClassCount; ++k) {
     ShipClassLayout c;
-    if (!DbClassLayout(k, c)) FatalExit(FATAL_FILE);
-    const uint8_t* record = DbClassRecord(k);
-    const Ship ship = DbReadAt<Ship>(record + c.templateAt);
-    if (!TemplateValid(ship, c) || !MountsValid(record, c, ship.nation) || !CellCodesValid(record, c) ||
-        !TurretPlanValid(record + c.block96At, c)) {
-      FatalExit(FATAL_FILE);
-    }
+    if (!DbClassLayout(k, c) || !DbClassPartsValid(DbClassRecord(k), c)) FatalExit(FATAL_FILE);
   }
 }
 

@@ -11,6 +11,11 @@
 // databases are in.
 void DbCheckClassReferences();
 
+struct ShipClassLayout;
+// The same checks on one record laid out as `c` says (a class record, or a
+// saved game's ship group): true when every reference is in range.
+bool DbClassPartsValid(const uint8_t* record, const ShipClassLayout& c);
+
 // Every class's model number has its seven shapes in 3dships.shp and its
 // frame data in 3dships.dat (frameBytes long); its profile picture and layout
 // lie inside 2dships.dat and the mount-order table.
