@@ -4,7 +4,6 @@
 #include "sim/ai.h"
 #include "sim/air.h"
 #include "sim/air_pass.h"
-#include "sim/port.h"
 #include "sim/tf.h"
 #include "sim/ui.h"
 
@@ -14,6 +13,7 @@ void AiTfReact(int16_t, int16_t) {}
 void AiTfAirOperations(int16_t, int16_t) {}
 void AiDefendBase(int16_t, int16_t) {}
 void AiPickOperationArea(int16_t, int16_t, int32_t) {}
+void AiFormTaskForces(int16_t) {}
 
 // sim/air.h
 void AirCarrierReadiness(int16_t) {}
@@ -30,11 +30,6 @@ void AirFlyAircraft() {}
 void AirUpdateGroups() {}
 void AirUpdateBases() {}
 void AirFlakFire() {}
-
-// sim/port.h
-void PortHourlyUpdate() {}
-void PortDailyLogistics() {}
-void PortGroundCombat() {}
 
 // sim/tf.h
 void TfCheckFuel(int16_t, int16_t) {}

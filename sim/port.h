@@ -8,6 +8,13 @@ void PortHourlyUpdate();
 void PortDailyLogistics();
 void PortGroundCombat();
 
+// A repaired ship as new: speed and turning restored, flooding gone, every
+// cell, mount, director, magazine and system intact; fuel, troops and
+// supplies aboard 0 (they went ashore when the repairs began).
+void PortResetAfterRepair(int16_t ship);
+// The computer's stance at a contested base of its own (hourly).
+void PortContestLevel(int16_t base);
+
 // The statuses a ship lying at its home base is put into.
 void PortStartFueling(int16_t ship);
 // Hours by the share of cells destroyed and the damage ratio; nothing for an
