@@ -25,7 +25,7 @@ game=${FUZZ_GAME_DIR:-$root/build/game}
 # Inputs per target, chosen so that all of them together take well under
 # three minutes on eight cores; the time cap only guards a slow machine.
 declare -A runs=(
-  [scenario]=6000 [databases]=6000 [theatre_maps]=4000 [settings]=8000
+  [scenario]=6000 [save_game]=3000 [databases]=6000 [theatre_maps]=4000 [settings]=8000
   [pcx]=20000 [shape_bank]=100000 [font]=40000 [ilbm]=40000 [gif]=40000 [sound_bank]=20000
 )
 time_cap=150

@@ -171,6 +171,11 @@ void WriteFixtureSeeds() {
   for (TaskForce& tf : oneSide.tail.taskForces[1]) tf.flagship = tf.guide = -1;
   Seed("scenario", "one_side.scn", ScenFileEncode(oneSide));
 
+  // Saved games: the good file untouched, a ship count raised, and a cut.
+  Seed("save_game", "good.bin", Bytes{2});
+  Seed("save_game", "ship_count.bin", Bytes{2, 0xC6, 0xEA, 0x00, 0x09});
+  Seed("save_game", "cut.bin", Bytes{3, 0x10, 0x00, 0x00, 0x00});
+
   CustSetDefaults();
   const auto* pairs = reinterpret_cast<const uint8_t*>(gCustomizer);
   Seed("settings", "defaults.cst", Bytes(pairs, pairs + sizeof gCustomizer));
