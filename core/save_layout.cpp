@@ -257,10 +257,9 @@ void SaveShipBlocks(int32_t slot, SaveBlocks& out) {
   Add(out, gShipMagazineCount[slot]);
   AddBytes(out, gShipMagazines[slot], gShipMagazineCount[slot] * static_cast<int32_t>(sizeof(Magazine)));
   Add(out, gShipSystemListLength[slot]);
-  uint8_t* const lists[SYSLIST_COUNT] = {gShipBridges[slot], gShipEngines[slot], gShipBoilers[slot],
-                                         gShipFunnels[slot], gShipShafts[slot],  gShipScrews[slot],
-                                         gShipSteering[slot], gShipRudders[slot]};
-  for (int32_t list = 0; list < SYSLIST_COUNT; ++list) AddBytes(out, lists[list], gShipSystemListLength[slot][list]);
+  for (int32_t list = 0; list < SYSLIST_COUNT; ++list) {
+    AddBytes(out, gShipSystemLists[list][slot], gShipSystemListLength[slot][list]);
+  }
   Add(out, gShipCatapultCount[slot]);
   Add(out, gShipHangarCount[slot]);
   AddBytes(out, gShipCatapults[slot], gShipCatapultCount[slot]);

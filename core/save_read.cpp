@@ -57,7 +57,9 @@ int64_t LoadShipGroup(int16_t slot, const uint8_t* group, int64_t left) {
   ShipTakeArrays(slot);
   SaveBlocks blocks;
   SaveShipBlocks(slot, blocks);
-  return CopyIn(blocks, group);
+  const int64_t bytes = CopyIn(blocks, group);
+  ShipSystemsChanged(slot);
+  return bytes;
 }
 
 void LoadImage(const uint8_t* image, int64_t size) {

@@ -184,14 +184,13 @@ void PortResetAfterRepair(int16_t ship) {
   for (int32_t m = 0; m < gShipTorpMountCount[ship]; ++m) gShipTorpMounts[ship][m].damage = 0;
   for (int32_t m = 0; m < gShipDirectorCount[ship]; ++m) gShipDirectors[ship][m].damage = 0;
   for (int32_t m = 0; m < gShipMagazineCount[ship]; ++m) gShipMagazines[ship][m].state = 0;
-  uint8_t* const lists[SYSLIST_COUNT] = {gShipBridges[ship], gShipEngines[ship], gShipBoilers[ship],
-                                         gShipFunnels[ship], gShipShafts[ship],  gShipScrews[ship],
-                                         gShipSteering[ship], gShipRudders[ship]};
   for (int32_t list = 0; list < SYSLIST_COUNT; ++list) {
-    if (lists[list] != nullptr) std::memset(lists[list], 0, static_cast<size_t>(gShipSystemListLength[ship][list]));
+    uint8_t* entries = gShipSystemLists[list][ship];
+    if (entries != nullptr) std::memset(entries, 0, static_cast<size_t>(gShipSystemListLength[ship][list]));
   }
   if (gShipCatapults[ship] != nullptr) std::memset(gShipCatapults[ship], 0, static_cast<size_t>(gShipCatapultCount[ship]));
   if (gShipHangars[ship] != nullptr) std::memset(gShipHangars[ship], 0, static_cast<size_t>(gShipHangarCount[ship]));
+  ShipSystemsChanged(ship);
 }
 
 void PortHourlyUpdate() {

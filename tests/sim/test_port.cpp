@@ -70,6 +70,8 @@ TEST_F(PortTest, ADamagedShipIsRepairedAsNewThenRefuelledAndRearmed) {
   Cell(0, 1, 4).fire = FIRE_MAJOR;
   gShipGunMounts[0][0].damage = CELLSTATE_DESTROYED;
   gShipEngines[0][1] = 2;
+  ShipSystemsChanged(0);
+  ASSERT_EQ(ShipSystemIntact(0, SYSLIST_ENGINES), 50);
   gBases[0].fuel = 50;
   PortStartRepair(0);
   ASSERT_EQ(+s.status, SHIPSTATUS_REPAIRING);
@@ -89,6 +91,7 @@ TEST_F(PortTest, ADamagedShipIsRepairedAsNewThenRefuelledAndRearmed) {
   EXPECT_EQ(+Cell(0, 1, 4).fire, FIRE_NONE);
   EXPECT_EQ(+gShipGunMounts[0][0].damage, 0);
   EXPECT_EQ(+gShipEngines[0][1], 0);
+  EXPECT_EQ(ShipSystemIntact(0, SYSLIST_ENGINES), 100);  // counted afresh
 
   // 125 an hour from an empty tank, until the last part is charged whole.
   gBases[0].fuel = 5000;
