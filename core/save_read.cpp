@@ -14,6 +14,7 @@
 #include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "platform/file.h"
+#include "sim/ship.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ int32_t SaveLoadGame() {
   }
 
   LoadImage(image.data(), size);
+  // The movement's own bookkeeping is not in the file: every ship starts
+  // from whole steps and off any land, as a freshly built one does.
+  std::memset(gShipStepRemainder, 0, sizeof gShipStepRemainder);
+  std::memset(gShipLeavingLand, 0, sizeof gShipLeavingLand);
   ScenLoadTheatreMaps();
   GameCursorNormal();
   for (int32_t slot = 0; slot < kMaxShips; ++slot) {
