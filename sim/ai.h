@@ -19,8 +19,19 @@ void AiPickOperationArea(int16_t side, int16_t tf, int32_t roll);
 void AiPortLoad(int16_t base);
 void AiPortRefuel(int16_t base);
 void AiPortRepair(int16_t base);
-// New task forces from the ships in the base's port.
+// At most one new task force from the ships ready in the port of a base of
+// the computer's side: transport, bombardment, base defence, surface attack
+// or carriers, the first whose test passes.
 void AiFormTaskForces(int16_t base);
+// The bases the computer sends its task forces to; -1 none. A transport
+// target is an own key base short of troops and supplies, else an enemy
+// key base by chance; a bombardment target an enemy objective by chance;
+// an undefended base the first own key base no DEFEND BASE task force
+// covers; an enemy base a key base of the enemy by chance.
+int16_t AiPickTransportTarget(int16_t side, int16_t from);
+int16_t AiPickBaseByTest(int16_t side);
+int16_t AiPickUndefendedBase(int16_t side);
+int16_t AiPickEnemyBase(int16_t side);
 
 // Holds a computer task force back until its arrival falls in the mission's
 // time window.

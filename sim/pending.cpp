@@ -13,7 +13,6 @@ void AiTfReact(int16_t, int16_t) {}
 void AiTfAirOperations(int16_t, int16_t) {}
 void AiDefendBase(int16_t, int16_t) {}
 void AiPickOperationArea(int16_t, int16_t, int32_t) {}
-void AiFormTaskForces(int16_t) {}
 
 // sim/air.h
 void AirCarrierReadiness(int16_t) {}

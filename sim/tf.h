@@ -34,6 +34,15 @@ void TfStop(int16_t side, int16_t tf);
 // of the flagship's home base (planned round land when the way is blocked).
 void TfSendHome(int16_t side, int16_t tf);
 
+// The first free task-force slot of the side, made ready to be formed
+// (computer-run, flagship and guide kTfFlagshipForming, no route, named
+// "TF " and 101 + slot); -1 when all are used.
+int16_t TfAllocate(int16_t side);
+// The route from base `from` to base `to`: the preset base route followed
+// by the destination, or else (route point 0 already the destination) a
+// path round land when the straight line crosses it.
+void TfPlotRoute(int16_t side, int16_t tf, int16_t from, int16_t to);
+
 // Formation stations and the guide.
 void TfSetupFormation(int16_t side, int16_t tf);
 void TfArrangeRings(int16_t side, int16_t tf);
