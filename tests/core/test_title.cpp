@@ -129,7 +129,9 @@ TEST_F(MenuTest, LoadGameListsSavesWithoutTheirExtensionAndLoadsThatFile) {
   Touch("SAVE/DESERT.CST");
   // LOAD takes the first name, which is selected when the dialog opens.
   ClickAt(gLoadGameDialog, 120, 185, 58);
-  // Saved games cannot be read yet: the reader's failure comes back.
+  // The empty file is no saved game: its notice is answered, the reader's
+  // refusal comes back.
+  script().Key(0x1C0D);  // Enter
   EXPECT_EQ(GameLoadDialog(), -3);
   EXPECT_STREQ(gFileNames[0], "BATTLE1");
   EXPECT_STREQ(gFileNames[1], "BATTLE2");

@@ -59,6 +59,8 @@ constexpr int32_t kHomeSeconds = 144 * 3600;
 // Members are given this long to reach their stations from where the
 // scenario put them before they are measured.
 constexpr int32_t kSettleSeconds = 600;
+// Days of delay that keep a docked ship out of the computer's new task forces.
+constexpr int16_t kKeptInPort = 30000;
 
 // What one run leaves behind: the world records and what was measured.
 struct RunResult {
@@ -267,6 +269,14 @@ class ShippedRunTest : public ::testing::Test {
       // A notice or a message pause would hold the game for a player.
       gHoldFlags = 0;
       SessionPass();
+      // Ships home stay there: the computer's port job would form them into
+      // new task forces and send them out again, and a ship still awaited
+      // is never formed.
+      if (home) {
+        for (int16_t k = 0; k < gShipCount; ++k) {
+          if (gShips[k].status == SHIPSTATUS_DOCKED) gShips[k].arrivalDelay = kKeptInPort;
+        }
+      }
       // The player's side all in port ends the battle; the others are
       // watched home.
       if (home && gSessionState == SESSION_GAME_OVER) gSessionState = SESSION_PLAYING;
