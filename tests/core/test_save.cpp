@@ -22,9 +22,11 @@
 #include "core/world/theatre.h"
 #include "core/world/theatre_write.h"
 #include "core/world/world.h"
+#include "platform/file.h"
 #include "platform/mem.h"
 #include "sim/shell.h"
 #include "tests/support/db_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scen_fixture.h"
 
 namespace {
@@ -132,6 +134,21 @@ TEST_F(SaveTest, AShipWithoutTorpedoMountsHoldsCountZeroAndGetsNoBlock) {
   ASSERT_EQ(Load("SAVE\\ONE.SAV"), 0);
   EXPECT_EQ(gShipTorpMountCount[slot], 0);
   EXPECT_EQ(gShipTorpMounts[slot], nullptr);
+}
+
+TEST_F(SaveTest, AFailedSecondSaveLeavesTheFirstFileAsItWas) {
+  ASSERT_EQ(SaveWriteFile("SAVE\\ONE.SAV"), 1);
+  const Bytes first = Get("SAVE/ONE.SAV");
+  gShips[0].x = gShips[0].x + 5000;
+  {
+    support::FileSizeLimit limit(100000);  // the disk fills half-way
+    EXPECT_EQ(SaveWriteFile("SAVE\\ONE.SAV"), -1);
+  }
+  EXPECT_EQ(gFileWriteError, 1);
+  EXPECT_EQ(Get("SAVE/ONE.SAV"), first);
+  int32_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("SAVE")) ++files;
+  EXPECT_EQ(files, 1);  // no temporary file is left behind
 }
 
 // Cuts the file to an older layout: without the routes (100), and with side

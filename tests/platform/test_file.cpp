@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,27 +50,6 @@ class FileTest : public ::testing::Test {
   }
 
   fs::path dir_, old_;
-};
-
-// Lowers the largest file size this process may write, so that a write past
-// it fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = saved_;
-    lim.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
 };
 
 TEST_F(FileTest, OpenOfMissingFileOrFolderGivesZero) {
@@ -132,7 +113,7 @@ TEST_F(FileTest, FailedWriteSetsStickyFlagClosesHandleAndSkipsLaterWrites) {
   const int16_t good = FileOpen("GOOD.DAT");
   int16_t bad = 0;
   {
-    FileSizeLimit limit(4096);
+    support::FileSizeLimit limit(4096);
     bad = FileCreate("BAD.DAT");
     ASSERT_GT(bad, 0);
     std::vector<char> block(10000, 'x');
@@ -236,7 +217,7 @@ TEST_F(FileTest, SafeSaveReplacesTheOldFileOnlyWhenEveryWriteSucceeded) {
   int16_t h = FileCreateSafe("save\\game1.sav");
   ASSERT_GT(h, 0);
   {
-    FileSizeLimit limit(4096);
+    support::FileSizeLimit limit(4096);
     std::vector<char> block(10000, 'n');
     FileWrite(h, block.data(), static_cast<int32_t>(block.size()));
   }
