@@ -100,8 +100,7 @@ int32_t SaveLoadGame() {
   LoadImage(image.data(), size);
   // The movement's own bookkeeping is not in the file: every ship starts
   // from whole steps and off any land, as a freshly built one does.
-  std::memset(gShipStepRemainder, 0, sizeof gShipStepRemainder);
-  std::memset(gShipLeavingLand, 0, sizeof gShipLeavingLand);
+  for (int16_t slot = 0; slot < kMaxShips; ++slot) ShipPlaced(slot);
   ScenLoadTheatreMaps();
   GameCursorNormal();
   for (int32_t slot = 0; slot < kMaxShips; ++slot) {

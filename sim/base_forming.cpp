@@ -8,6 +8,7 @@
 #include "sim/ai.h"
 #include "sim/dmg.h"
 #include "sim/nav.h"
+#include "sim/ship.h"
 #include "sim/tf.h"
 
 namespace {
@@ -79,6 +80,7 @@ void TakeShips(int32_t side, int16_t tf, int16_t base, Branch& branch) {
       s.orderedSpeed = s.cruiseSpeed;
       s.x = port.approachX;
       s.y = port.approachY;
+      ShipPlaced(k);
       if (c == branch.leading && t.flagship == kTfFlagshipForming) t.flagship = t.guide = k;
       break;
     }

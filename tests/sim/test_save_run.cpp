@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -88,8 +87,7 @@ TEST_F(SaveRunTest, ARunContinuedFromTheLoadEqualsTheUninterruptedOne) {
 
   // What the file does not hold starts afresh after a load: the sub-step
   // remainders of the movement and the steering off land.
-  std::memset(gShipStepRemainder, 0, sizeof gShipStepRemainder);
-  std::memset(gShipLeavingLand, 0, sizeof gShipLeavingLand);
+  for (int16_t slot = 0; slot < kMaxShips; ++slot) ShipPlaced(slot);
   RandSeed(kSeed + 1);
   RunSeconds(1800);
   const std::vector<uint8_t> uninterrupted = World();
