@@ -115,8 +115,8 @@ TEST_F(SaveTest, LayoutHasItsSizesAndARoundTripGivesTheSameFile) {
   EXPECT_STREQ(gSaveFileName, "SAVE\\ONE.SAV");
   EXPECT_EQ(gShipCount, 5);
   EXPECT_EQ(std::memcmp(&gShips[4], &before, sizeof before), 0);
-  EXPECT_EQ(gShips[1].damage, 0);  // negative damage points load as 0
-  EXPECT_EQ(gShells[3].target, 4);
+  EXPECT_EQ(+gShips[1].damage, 0);  // negative damage points load as 0
+  EXPECT_EQ(+gShells[3].target, 4);
   ASSERT_NE(gShipCells[4], nullptr);
 
   gShips[1].damage = -40;  // as the first file holds it
@@ -177,14 +177,14 @@ TEST_F(SaveTest, OlderVersionsLoadWithoutTheBlocksTheyLack) {
   Put("SAVE/V100.SAV", OlderFile(file, 100));
   gBaseRoutes[5][0] = marker;
   ASSERT_EQ(Load("SAVE\\V100.SAV"), 0);
-  EXPECT_EQ(gBaseRoutes[5][0].x, 123);  // the routes keep what they held
-  EXPECT_EQ(gWatchPoints[1][3].x, 333);
+  EXPECT_EQ(+gBaseRoutes[5][0].x, 123);  // the routes keep what they held
+  EXPECT_EQ(+gWatchPoints[1][3].x, 333);
 
   Put("SAVE/V99.SAV", OlderFile(file, 99));
   gWatchPoints[1][3] = WatchPoint{1, 777, 888};
   ASSERT_EQ(Load("SAVE\\V99.SAV"), 0);
-  EXPECT_EQ(gWatchPoints[0][2].x, 111);
-  EXPECT_EQ(gWatchPoints[1][3].x, 777);  // side 1's are not in the file
+  EXPECT_EQ(+gWatchPoints[0][2].x, 111);
+  EXPECT_EQ(+gWatchPoints[1][3].x, 777);  // side 1's are not in the file
   EXPECT_EQ(gShipCount, 5);
 }
 

@@ -96,7 +96,7 @@ TEST_F(FormingTest, ATransportGroupTakesItsQuotasLedByADestroyer) {
     EXPECT_STREQ(tf.name, "TF 101");
     EXPECT_EQ(+gShips[0].status, SHIPSTATUS_OPERATIONAL);
     EXPECT_EQ(+gShips[0].orderedSpeed, 12);
-    EXPECT_EQ(+gShips[0].x, gBases[kPort].approachX);
+    EXPECT_EQ(+gShips[0].x, +gBases[kPort].approachX);
   }
 }
 
@@ -107,10 +107,10 @@ TEST_F(FormingTest, APresetBaseRouteLeadsToTheDestination) {
   AiFormTaskForces(kPort);
   const TaskForce& tf = gTaskForces[1][0];
   ASSERT_NE(+tf.flagship, -1);
-  EXPECT_EQ(tf.route[0].x, 725000000);
-  EXPECT_EQ(tf.route[1].x, 735000000);
-  EXPECT_EQ(tf.route[2].x, gBases[kTarget].approachX);
-  EXPECT_EQ(tf.route[3].x, -1);
+  EXPECT_EQ(+tf.route[0].x, 725000000);
+  EXPECT_EQ(+tf.route[1].x, 735000000);
+  EXPECT_EQ(+tf.route[2].x, +gBases[kTarget].approachX);
+  EXPECT_EQ(+tf.route[3].x, -1);
 }
 
 TEST_F(FormingTest, WhatKeepsShipsAndGroupsInPort) {
