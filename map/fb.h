@@ -1,19 +1,154 @@
-// The flag bridge (station 0): the strategic map window with its panels.
+// The flag bridge (station 0): the strategic map window with a bottom panel
+// below it, a right panel beside it and a row of nine buttons that switch
+// the panels, for the current unit (a task force of the player's side or a
+// base). Panes are dialogs drawn into the screen view; each keeps the values
+// it last drew and is copied to the screen only when one changed.
 #pragma once
 
 #include <cstdint>
 
+struct Dialog;
 struct InputEvent;
 
-// Draws the whole station and registers its areas; redraws once a pass what
-// changed; releases what the enter took.
+// Pane kinds.
+enum FbPane : int32_t { FBPANE_NONE = 0, FBPANE_MAP = 1, FBPANE_BOTTOM = 2, FBPANE_RIGHT = 3 };
+enum FbBottom : int32_t { FBBOTTOM_NONE = 0, FBBOTTOM_CARGO = 1, FBBOTTOM_FUEL = 2, FBBOTTOM_VIEW = 3 };
+enum FbRight : int32_t {
+  FBRIGHT_SHIPS = 1,
+  FBRIGHT_CONTACTS = 2,
+  FBRIGHT_AIR_OPS = 3,
+  FBRIGHT_GROUND_COMBAT = 4,
+  FBRIGHT_SELECT_BASE = 5,
+  FBRIGHT_NAVIGATION = 7,
+  FBRIGHT_BASE_SUMMARY = 8,
+  FBRIGHT_NEW_TF_POSITION = 9,
+  FBRIGHT_ORDER_SHIP_LIST = 18,
+  FBRIGHT_ORDER_PLOT = 20,
+  FBRIGHT_ORDER_LINE = 21,
+  FBRIGHT_ORDER_BOX = 22,
+  FBRIGHT_ORDER_BASE = 23,
+};
+// The nine buttons by index.
+enum FbButton : int32_t {
+  FBBUTTON_VIEW = 0,
+  FBBUTTON_CARGO = 1,
+  FBBUTTON_FUEL = 2,
+  FBBUTTON_SHIPS = 3,
+  FBBUTTON_CONTACTS = 4,
+  FBBUTTON_AIR_OPS = 5,
+  FBBUTTON_COMBAT = 6,
+  FBBUTTON_NAV = 7,
+  FBBUTTON_BASE = 8,
+};
+inline constexpr int32_t kFbButtonCount = 9;
+inline constexpr int32_t kFbPaneSlots = 5;
+inline constexpr int32_t kFbButtonTop = 441;
+inline constexpr int32_t kFbButtonBottom = 457;
+// Button states.
+inline constexpr int32_t kFbButtonUp = 0;
+inline constexpr int32_t kFbButtonDown = 1;
+inline constexpr int32_t kFbButtonOff = 2;  // not offered for this unit
+
+struct FbButtonPlace {
+  const char* label;  // with the hot-key mark before the station key's letter
+  char key;           // the station key, upper case
+  int32_t x0, x1;
+};
+extern const FbButtonPlace kFbButtons[kFbButtonCount];
+
+// Station state; the two modes survive leaving.
+extern int32_t gFbBottomMode;
+extern int32_t gFbRightMode;
+extern int32_t FbPaneStack[kFbPaneSlots];
+extern int32_t gFbFocusSlot;  // -1 none
+extern int32_t gFbButtonState[kFbButtonCount];
+extern int32_t gFbPanelLive;  // 0 while FbEnter builds the screen, -1 after
+extern Dialog* gFbBottomPanel;
+extern Dialog* gFbRightPanel;
+
+// The station switch's five routines (the key code: character, or 0x100 +
+// scan code); the handlers' results are not used.
 void FbEnter();
 void FbUpdate();
 void FbLeave();
-// Key handler (the key code: character, or 0x100 + scan code) and mouse
-// handler; their results are not used.
 void FbHandleKey(uint16_t key, const InputEvent* event);
 void FbHandleMouse(const InputEvent* event);
+
+// Everything refreshed and copied, as at a pass of phase 0.
+void FbRedrawAll();
+// Focus and the pane stack; the focused pane gets a frame of GUI colour 2,
+// the others colour 1.
+void FbFocusPane(int32_t kind);
+void FbPushPane(int32_t kind);
+void FbRemovePane(int32_t kind);
+void FbOpenMapPane();
+void FbMapPaneUpdate(int32_t full);
+void FbSetBottomPanel(int32_t mode);
+void FbOpenBottomPanel();
+void FbCloseBottomPanel(int32_t forced);
+void FbBottomPanelUpdate(int32_t full);
+void FbSetRightPanel(int32_t mode);
+void FbOpenRightPanel();
+void FbCloseRightPanel(int32_t forced);
+void FbRightPanelUpdate(int32_t full);
+
+// The unit: a base index, or -1 when the current unit is a task force.
+int32_t FbCurrentBase();
+// Whether the button is offered for the current unit (the buttons' rule).
+bool FbButtonOffered(int32_t button);
+
+// ---------------------------------------------------------------------------
+// Bottom panels: CARGO of a task force or a base, FUEL.
+
+struct FbCargoValues {
+  int32_t first;  // cargo capacity (task force) or fuel stock (base)
+  int32_t supplies;
+  int32_t troops;
+  int32_t enemySupplies;
+  int32_t enemyTroops;
+};
+struct FbFuelValues {
+  int32_t capacity;
+  int32_t remaining;
+  int32_t duration;  // hours
+  float usage;       // tons an hour
+};
+extern FbCargoValues gFbCargo;
+extern FbFuelValues gFbFuel;
+extern Dialog gFbCargoTfPanel;
+extern Dialog gFbCargoBasePanel;
+extern Dialog gFbFuelPanel;
+// The sums over the task force's afloat ships, or the base's stocks.
+void FbComputeCargo(int32_t tf, int32_t base, FbCargoValues* out);
+// The afloat ship that runs dry first (the later one on equal hours); all
+// values 0 when the task force has no afloat ship.
+void FbComputeFuel(int32_t tf, FbFuelValues* out);
+// Four significant digits in the general form (1.0 as "1", 0.25 as "0.25").
+void FbFormatUsage(char* out, int32_t size, float usage);
+
+// ---------------------------------------------------------------------------
+// Right panels: CONTACTS and the two SHIPS records.
+
+extern Dialog gFbContactsPanel;
+extern Dialog gFbShipsTfPanel;
+extern Dialog gFbShipsBasePanel;
+// Rows: the other side's contact slots in use ("CONTACT j", object j), then
+// its afloat ships outside task forces that have been reported ("SHIP " and
+// the label, object 20 + ship). Returns the row count.
+int32_t FbContactsBuildList();
+void FbContactsReset();
+// Once a game second: compares what the panel shows with the world, stores
+// the new values and marks the panel for redraw on a change.
+void FbContactsRefresh();
+// The text of a CONTACTS row, null past the last row.
+const char* FbContactsRowText(int32_t row);
+// The ship lists of the SHIPS panels in type order; returns the row count.
+int32_t FbBuildShipList();
+void FbShipsReset();
+void FbShipsRefresh();
+// List action of both SHIPS lists: a row of the task-force list makes that
+// ship current and asks for the ship bridge.
+int32_t FbBaseShipSelect(struct Control* list, int32_t row);
 
 // Takes a ship out of its task force; the player picks a new flagship when
 // the flagship leaves.

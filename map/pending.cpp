@@ -3,9 +3,4 @@
 #include "map/fb.h"
 
 // map/fb.h
-void FbEnter() {}
-void FbUpdate() {}
-void FbLeave() {}
-void FbHandleKey(uint16_t, const InputEvent*) {}
-void FbHandleMouse(const InputEvent*) {}
 void TfRemoveShip(int16_t, int16_t, int16_t) {}

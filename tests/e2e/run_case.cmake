@@ -7,7 +7,9 @@
 # first line and then log lines that must appear in this order (other lines
 # may come between them); lines starting with "!" must not appear at all;
 # a line "@audible FILE.wav" says that the WAV (in WORK) the run wrote is
-# not silence: over a thousand of its samples lie more than 16 from 128.
+# not silence: over a thousand of its samples lie more than 16 from 128;
+# a line "@pixel FILE.idx X Y INDEX" says that the indexed screenshot (in
+# WORK) has colour INDEX (decimal) at X, Y.
 # With OMIT the game runs in WORK, a copy of the game folder made of links
 # that leaves out that one file; with COPY in such a copy that leaves out
 # nothing, so that the files a run writes stay in WORK. NEXT_GAME and
@@ -81,6 +83,22 @@ function(run_and_check program case_name log)
       list(LENGTH loud count)
       if(count LESS 1000)
         string(APPEND found "silence: ${name} (${count} loud samples)\n")
+      endif()
+      continue()
+    endif()
+    if(line MATCHES "^@pixel ([^ ]+) ([0-9]+) ([0-9]+) ([0-9]+)$")
+      set(idx ${WORK}/${CMAKE_MATCH_1})
+      set(want ${CMAKE_MATCH_4})
+      if(NOT EXISTS ${idx})
+        string(APPEND found "no screenshot written: ${CMAKE_MATCH_1}\n")
+        continue()
+      endif()
+      # 8 bytes of head and 768 of palette, then 640 pixels a row.
+      math(EXPR at "776 + ${CMAKE_MATCH_3} * 640 + ${CMAKE_MATCH_2}")
+      file(READ ${idx} hex OFFSET ${at} LIMIT 1 HEX)
+      math(EXPR got "0x${hex}")
+      if(NOT got EQUAL want)
+        string(APPEND found "pixel ${CMAKE_MATCH_2},${CMAKE_MATCH_3} of ${CMAKE_MATCH_1} is ${got}, expected ${want}\n")
       endif()
       continue()
     endif()

@@ -30,6 +30,7 @@
 #include "core/scen_load.h"
 #include "core/session.h"
 #include "core/snd.h"
+#include "core/stn.h"
 #include "core/world/calendar.h"
 #include "core/world/db.h"
 #include "core/world/geo.h"
@@ -152,8 +153,18 @@ int32_t SettleTime(const TaskForce& tf, int16_t side, int16_t t, int16_t k, int3
 
 class ShippedRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { dbfix::ArmExitGuard(); }
-  void TearDown() override { dbfix::DisarmExitGuard(); }
+  // The runs need the simulation only: no station screen is entered.
+  void SetUp() override {
+    dbfix::ArmExitGuard();
+    static StnTable noStations{};
+    noStations.passStart = gStnGameTable.passStart;
+    noStations.battleStart = gStnGameTable.battleStart;
+    gStnTable = &noStations;
+  }
+  void TearDown() override {
+    gStnTable = &gStnGameTable;
+    dbfix::DisarmExitGuard();
+  }
 
   static std::vector<std::string> Scenarios() {
     std::vector<std::string> names;

@@ -145,6 +145,22 @@ void Bridge(Canvas& c, const Fonts& f) {
   ArtText(c, f.small, 370, 220, "BRIDGE", 1, kCream + 12, -1);
 }
 
+// The flag bridge: steel plates with wells for the map (0, 19)-(428, 348),
+// the bottom panel below it and the right panel beside it, the status line
+// above and the button row at 441..457 with a sunken place for each button
+// (a button the unit does not offer leaves its place empty). Only steel and
+// navy colours, which the day and night shading leaves alone.
+void FlagBridge(Canvas& c, const Fonts&) {
+  using namespace pal;
+  ArtPlate(c, 0, 0, kW - 1, kH - 1, true);
+  ArtWell(c, 0, 19, 428, 348, kNavy + 1);
+  ArtWell(c, 0, 349, 428, 438, kNavy + 1);
+  ArtWell(c, 429, 19, 639, 438, kNavy + 1);
+  ArtWell(c, 0, 439, kW - 1, 459, kSteel + 6);
+  const int32_t places[][2] = {{12, 54}, {107, 149}, {152, 194}, {288, 352}, {356, 420}, {424, 488}, {492, 556}, {560, 624}};
+  for (const auto& p : places) ArtWell(c, p[0] - 1, 440, p[1] + 1, 458, kSteel + 3);
+}
+
 // Air operations: chart well, deck-state and list wells on steel plates.
 void AirOps(Canvas& c, const Fonts& f) {
   using namespace pal;
@@ -187,7 +203,7 @@ bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
     void (*draw)(Canvas&, const Fonts&);
   } pictures[] = {{"QORLOGO1.PCX", Logo},   {"TITLE.PCX", Title},       {"WRAPPER1.PCX", Wrapper1},
                   {"WRAPPER2.PCX", Wrapper2}, {"WRAPPER3.PCX", Wrapper3}, {"WRAPPER4.PCX", Wrapper4},
-                  {"CREDITS2.PCX", Credits}, {"BRDG0.PCX", Bridge},      {"AIROPS1.PCX", AirOps}};
+                  {"CREDITS2.PCX", Credits}, {"BRDG0.PCX", Bridge}, {"FBRDG0.PCX", FlagBridge},      {"AIROPS1.PCX", AirOps}};
   const std::vector<uint8_t> palette = ArtPalette();
   for (const auto& p : pictures) {
     Canvas canvas(kW, kH, pal::kBlack);

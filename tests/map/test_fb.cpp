@@ -1,0 +1,199 @@
+// The flag bridge's rules that do not need the screen: which buttons a unit
+// is offered, the CARGO and FUEL sums, the usage text, the ship and contact
+// lists, and the pane stack's focus.
+#include <cstring>
+#include <string>
+
+#include "map/fb.h"
+#include "tests/map/map_fixture.h"
+
+namespace {
+
+class FbTest : public mapfix::MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    for (int32_t s = 0; s < kSideCount; ++s)
+      for (TaskForce& tf : gTaskForces[s]) tf.flagship = -1;
+  }
+  int16_t TfShip(int8_t type, int16_t tf) {
+    const int16_t i = AddShip(0, type, kMapWorldOffset, kMapWorldOffset, tf);
+    if (gTaskForces[0][tf].flagship == -1) gTaskForces[0][tf].flagship = i;
+    return i;
+  }
+};
+
+TEST_F(FbTest, ButtonsOfferedFollowTheUnitAndThePortKind) {
+  const int16_t base = AddBase(NATION_GERMAN, kMapWorldOffset, kMapWorldOffset);
+  struct Case {
+    int32_t unit;
+    int8_t portKind;
+    bool ships, fuel, base;
+  } cases[] = {{0, 0, true, true, false},
+               {kUnitBaseFirst + base, 1, true, false, true},
+               {kUnitBaseFirst + base, 2, false, false, true},
+               {kUnitBaseFirst + base, 3, true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit * 10 + c.portKind);
+    gCurrentUnit = c.unit;
+    gBases[base].portKind = c.portKind;
+    EXPECT_EQ(FbButtonOffered(FBBUTTON_SHIPS), c.ships);
+    EXPECT_EQ(FbButtonOffered(FBBUTTON_FUEL), c.fuel);
+    EXPECT_EQ(FbButtonOffered(FBBUTTON_BASE), c.base);
+    EXPECT_TRUE(FbButtonOffered(FBBUTTON_CARGO));
+    EXPECT_TRUE(FbButtonOffered(FBBUTTON_CONTACTS));
+  }
+  // A ship unit is no base: its number must not reach the base table.
+  gCurrentUnit = kUnitShipFirst + 3;
+  EXPECT_EQ(FbCurrentBase(), -1);
+}
+
+TEST_F(FbTest, CargoSumsTheAfloatShipsOfTheTaskForceOrTakesTheBaseStocks) {
+  const int16_t a = TfShip(SHIPTYPE_TR, 2), b = TfShip(SHIPTYPE_TR, 2), sunk = TfShip(SHIPTYPE_TR, 2);
+  const int16_t other = TfShip(SHIPTYPE_TR, 3);
+  gShips[a].cargoCapacity = 100, gShips[a].troops = 10, gShips[a].supplies = 20;
+  gShips[b].cargoCapacity = 50, gShips[b].troops = 1, gShips[b].supplies = 2;
+  gShips[b].status = SHIPSTATUS_OPERATIONAL;
+  gShips[sunk].cargoCapacity = 1000, gShips[sunk].status = SHIPSTATUS_SUNK;
+  gShips[other].cargoCapacity = 7;
+  FbCargoValues v;
+  FbComputeCargo(2, -1, &v);
+  EXPECT_EQ(v.first, 150);
+  EXPECT_EQ(v.troops, 11);
+  EXPECT_EQ(v.supplies, 22);
+
+  const int16_t base = AddBase(NATION_GERMAN, 0, 0);
+  gBases[base].fuel = 5, gBases[base].supplies = 6, gBases[base].troops = 7;
+  gBases[base].landedSupplies = 8, gBases[base].landedTroops = 9;
+  FbComputeCargo(-1, base, &v);
+  EXPECT_EQ(v.first, 5);
+  EXPECT_EQ(v.supplies, 6);
+  EXPECT_EQ(v.troops, 7);
+  EXPECT_EQ(v.enemySupplies, 8);
+  EXPECT_EQ(v.enemyTroops, 9);
+}
+
+TEST_F(FbTest, FuelShowsTheShipThatRunsDryFirst) {
+  const int16_t slow = TfShip(SHIPTYPE_CA, 1), thirsty = TfShip(SHIPTYPE_DD, 1), stopped = TfShip(SHIPTYPE_DD, 1);
+  for (int16_t i : {slow, thirsty, stopped}) {
+    gShips[i].cruiseSpeed = 15;
+    gShips[i].fuelPerHour = 2.0f;
+    gShips[i].fuelCapacity = 1000.0f;
+    gShips[i].fuel = 600.0f;
+  }
+  gShips[slow].orderedSpeed = 15;      // 2 t/h, 300 h
+  gShips[thirsty].orderedSpeed = 30;   // 4 t/h, 150 h
+  gShips[stopped].orderedSpeed = 0;    // 1 t/h, 600 h
+  gShips[thirsty].fuelCapacity = 800.0f;
+  FbFuelValues v;
+  FbComputeFuel(1, &v);
+  EXPECT_EQ(v.capacity, 800);
+  EXPECT_EQ(v.remaining, 600);
+  EXPECT_EQ(v.duration, 150);
+  EXPECT_FLOAT_EQ(v.usage, 4.0f);
+
+  // Equal hours: the later ship in table order.
+  gShips[slow].orderedSpeed = 30;
+  gShips[slow].fuelCapacity = 900.0f;
+  FbComputeFuel(1, &v);
+  EXPECT_EQ(v.capacity, 800);
+
+  // A cruise speed of 0 divides nothing; no afloat ship gives zeros.
+  gShips[thirsty].cruiseSpeed = 0;
+  FbComputeFuel(1, &v);
+  EXPECT_EQ(v.duration, 150);
+  FbComputeFuel(7, &v);
+  EXPECT_EQ(v.capacity, 0);
+  EXPECT_EQ(v.duration, 0);
+}
+
+TEST_F(FbTest, UsageIsWrittenWithFourSignificantDigits) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{1.0f, "1"}, {0.25f, "0.25"}, {7.539f, "7.539"}, {12.3456f, "12.35"}, {12345.0f, "1.234E+04"},
+               {0.00001f, "1E-05"}};
+  for (const auto& c : cases) {
+    char text[24];
+    FbFormatUsage(text, sizeof text, c.value);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+TEST_F(FbTest, TaskForceShipListIsInTypeOrderWithTheFlagshipMarked) {
+  const int16_t dd = TfShip(SHIPTYPE_DD, 4), cv = TfShip(SHIPTYPE_CV, 4), bb = TfShip(SHIPTYPE_BB, 4);
+  const int16_t sunk = TfShip(SHIPTYPE_CA, 4);
+  gShips[sunk].status = SHIPSTATUS_SUNK;
+  gShips[bb].troops = 5;
+  std::strcpy(gShips[cv].name, "Ark");
+  gCurrentUnit = 4;
+  ASSERT_EQ(FbBuildShipList(), 3);
+  EXPECT_STREQ(gPickListText[0], "\x01   CV ARK");
+  EXPECT_EQ(std::string(gPickListText[1]), std::string("L\x01 BB SHIP ") + std::to_string(bb));
+  EXPECT_EQ(std::string(gPickListText[2]), std::string("* DD SHIP ") + std::to_string(dd));
+  EXPECT_EQ(gPickListIndex[cv], 0);
+  EXPECT_EQ(gPickListIndex[dd], 2);
+  EXPECT_EQ(gPickListIndex[sunk], -1);
+}
+
+TEST_F(FbTest, BaseShipListShowsThePortWorkOfShipsHomedThere) {
+  const int16_t base = AddBase(NATION_GERMAN, 0, 0);
+  gCurrentUnit = kUnitBaseFirst + base;
+  const struct {
+    int8_t status;
+    int32_t timer;
+    const char* prefix;
+  } cases[] = {{SHIPSTATUS_DOCKED, 0, "\x01   "}, {SHIPSTATUS_REPAIRING, 3, "R "}, {SHIPSTATUS_FUELING, 2, "F\x01 "},
+               {SHIPSTATUS_UNLOADING, 1, "U "},   {SHIPSTATUS_LOADING, 4, "4\x01 "}, {SHIPSTATUS_ACTIVE, 0, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    gShipCount = 0;
+    const int16_t i = AddShip(0, SHIPTYPE_DD, 0, 0);
+    gShips[i].homeBase = base;
+    gShips[i].status = c.status;
+    gShips[i].statusCountdown = c.timer;
+    const int32_t rows = FbBuildShipList();
+    if (c.prefix == nullptr) {
+      EXPECT_EQ(rows, 0);
+      continue;
+    }
+    ASSERT_EQ(rows, 1);
+    EXPECT_EQ(std::string(gPickListText[0]), std::string(c.prefix) + "DD SHIP 0");
+  }
+  // A ship still to arrive is not in port yet.
+  gShips[0].status = SHIPSTATUS_DOCKED;
+  gShips[0].arrivalDelay = 2;
+  EXPECT_EQ(FbBuildShipList(), 0);
+}
+
+TEST_F(FbTest, ContactsListTheOtherSidesContactsThenItsReportedLoneShips) {
+  gPlayerSide = 0;
+  for (Contact& c : gContacts[1]) c.state = kContactFree;
+  gContacts[1][7].state = 0;
+  TfShip(SHIPTYPE_CA, 0);
+  const int16_t lone = AddShip(1, SHIPTYPE_DD, 0, 0), grouped = AddShip(1, SHIPTYPE_DD, 0, 0, 1);
+  const int16_t unseen = AddShip(1, SHIPTYPE_DD, 0, 0);
+  gShipContactFlag[lone] = gShipContactFlag[grouped] = 1;
+  gShipContactFlag[unseen] = 0;
+  gDifficulty = 0;
+  ASSERT_EQ(FbContactsBuildList(), 2);
+  EXPECT_STREQ(FbContactsRowText(0), "CONTACT 7");
+  EXPECT_EQ(std::string(FbContactsRowText(1)).rfind("SHIP ", 0), 0u);
+  EXPECT_EQ(FbContactsRowText(2), nullptr);
+}
+
+TEST_F(FbTest, RemovingAPaneMovesTheLaterOnesDownAndKeepsTheFocusBelow) {
+  for (int32_t& s : FbPaneStack) s = 0;
+  FbPaneStack[0] = FBPANE_RIGHT, FbPaneStack[1] = FBPANE_MAP, FbPaneStack[2] = FBPANE_BOTTOM;
+  gFbFocusSlot = 2;
+  FbRemovePane(FBPANE_MAP);
+  EXPECT_EQ(FbPaneStack[0], FBPANE_RIGHT);
+  EXPECT_EQ(FbPaneStack[1], FBPANE_BOTTOM);
+  EXPECT_EQ(FbPaneStack[2], 0);
+  EXPECT_EQ(gFbFocusSlot, 1);
+  FbRemovePane(FBPANE_BOTTOM);
+  FbRemovePane(FBPANE_RIGHT);
+  EXPECT_EQ(gFbFocusSlot, -1);
+}
+
+}  // namespace
