@@ -150,6 +150,41 @@ void FbShipsRefresh();
 // ship current and asks for the ship bridge.
 int32_t FbBaseShipSelect(struct Control* list, int32_t row);
 
+// ---------------------------------------------------------------------------
+// NAVIGATION and the orders.
+
+inline constexpr int32_t kFbOrderMenuRows = 10;
+// The order codes of the order menu in display order; the flag bridge shows
+// the first nine.
+extern const int32_t gFbOrderMenu[kFbOrderMenuRows];
+extern int32_t gFbOrderChoice;   // row chosen in SET ORDERS
+extern int32_t gFbPendingOrder;  // the order waiting for its target
+extern Dialog gFbNavPanel;
+void FbNavOpen();
+void FbNavRefresh();
+void FbNavDirty();
+// The row of an order in the menu, 0 (MANUAL) for one not in it.
+int32_t FbOrderMenuRow(int32_t order);
+// SET ORDERS, and what the chosen row leads to: the task force's order, or
+// the target pane to open (its right mode) with the pick list and click
+// mode set.
+int32_t FbSetOrdersDialog(struct Control* control);
+int32_t FbChooseOrder(int32_t choice);
+// The target chosen in a pane or on the map (a list row, or -1 for the
+// plotted points) applied by the pending order; returns the right mode to
+// go back to. A row that names nothing changes nothing.
+int32_t TfApplyOrder(struct Control* control, int32_t value);
+int32_t FbOrderPickCancel(struct Control* control);
+// The pick lists shared with the ship bridge: a side's afloat ships the
+// player sees (not the current ship), with a last "NO TARGET" row when
+// asked; a side's bases with a port, without the excluded one.
+int32_t BrgListShipsOfSide(int32_t side, int32_t withNoTarget);
+int32_t BrgListBasesOfSide(int32_t side, int32_t excluded);
+// The flag bridge's callbacks written into the target pane of a mode, and a
+// map pick handed to them.
+void FbWireOrderPane(int32_t mode);
+void FbOrderPick(int32_t mode, Dialog* pane);
+
 // Takes a ship out of its task force; the player picks a new flagship when
 // the flagship leaves.
 void TfRemoveShip(int16_t side, int16_t tf, int16_t ship);

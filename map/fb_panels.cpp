@@ -44,6 +44,18 @@ Dialog* FbPanelRecord(int32_t mode) {
       return &gFbContactsPanel;
     case FBRIGHT_BASE_SUMMARY:
       return base ? &gMapBaseSummary : nullptr;
+    case FBRIGHT_NAVIGATION:
+      return base ? nullptr : &gFbNavPanel;
+    case FBRIGHT_ORDER_SHIP_LIST:
+      return &gMapSelectShipPane;
+    case FBRIGHT_ORDER_PLOT:
+      return &gMapSetPlotPane;
+    case FBRIGHT_ORDER_LINE:
+      return &gMapSetLinePane;
+    case FBRIGHT_ORDER_BOX:
+      return &gMapSetBoxPane;
+    case FBRIGHT_ORDER_BASE:
+      return &gMapSelectBasePane;
     default:
       return nullptr;
   }
@@ -71,7 +83,11 @@ void FbWireRightPanel(int32_t mode) {
       FbContactsReset();
       FbContactsBuildList();
       break;
+    case FBRIGHT_NAVIGATION:
+      FbNavOpen();
+      break;
     default:
+      FbWireOrderPane(mode);
       break;
   }
 }
@@ -79,6 +95,9 @@ void FbWireRightPanel(int32_t mode) {
 void FbRightRefresh(int32_t mode) {
   if (mode == FBRIGHT_SHIPS) FbShipsRefresh();
   if (mode == FBRIGHT_CONTACTS) FbContactsRefresh();
+  if (mode == FBRIGHT_NAVIGATION) FbNavRefresh();
 }
 
-void FbRightPick(int32_t) {}
+void FbRightPick(int32_t mode) {
+  if (FbIsTargetPane(mode) && gFbRightPanel != nullptr) FbOrderPick(mode, gFbRightPanel);
+}

@@ -129,7 +129,6 @@ void SettleButtons() {
     gFbRightMode = base >= 0 ? FBRIGHT_BASE_SUMMARY : FBRIGHT_SHIPS;
   }
   if (gFbRightMode == FBRIGHT_NAVIGATION && !FbButtonOffered(FBBUTTON_NAV)) gFbRightMode = FBRIGHT_SHIPS;
-  if (FbIsTargetPane(gFbRightMode)) gFbRightMode = gFb.lastOrdinaryRight;
   for (int32_t b = 0; b < kFbButtonCount; ++b) {
     if (gFbButtonState[b] == kFbButtonOff) continue;
     gFbButtonState[b] = FbButtonMode(b) == (FbButtonIsBottom(b) ? gFbBottomMode : gFbRightMode) ? kFbButtonDown
@@ -232,7 +231,12 @@ void FbLeave() {
   if (gFbRightMode != 0 && gFbRightPanel != nullptr) {
     FbRemovePane(FBPANE_RIGHT);
     DlgClose(gFbRightPanel);
-    if (FbIsTargetPane(gFbRightMode)) FbClearPick();
+    // A waiting pick survives the flag bridge's own re-entry, not a switch
+    // to another station.
+    if (FbIsTargetPane(gFbRightMode) && gStationRequested != STATION_FLAG_BRIDGE) {
+      FbClearPick();
+      gFbRightMode = gFb.lastOrdinaryRight;
+    }
   }
   DlgClose(&gMapPane);
   if (gFb.bottomOpen != 0 && gFbBottomPanel != nullptr) DlgClose(gFbBottomPanel);

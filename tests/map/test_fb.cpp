@@ -5,6 +5,7 @@
 #include <string>
 
 #include "map/fb.h"
+#include "platform/ctl.h"
 #include "tests/map/map_fixture.h"
 
 namespace {
@@ -194,6 +195,142 @@ TEST_F(FbTest, RemovingAPaneMovesTheLaterOnesDownAndKeepsTheFocusBelow) {
   FbRemovePane(FBPANE_BOTTOM);
   FbRemovePane(FBPANE_RIGHT);
   EXPECT_EQ(gFbFocusSlot, -1);
+}
+
+}  // namespace
+
+namespace {
+
+class FbOrderTest : public FbTest {
+ protected:
+  void SetUp() override {
+    FbTest::SetUp();
+    flag_ = TfShip(SHIPTYPE_CA, 0);
+    second_ = TfShip(SHIPTYPE_DD, 0);
+    enemy_ = AddShip(1, SHIPTYPE_BB, kMapWorldOffset + 1000, kMapWorldOffset);
+    gTaskForces[0][0].guide = flag_;
+    gCurrentUnit = 0;
+    gCurrentShip = flag_;
+    gDifficulty = 0;
+  }
+  int16_t flag_ = -1, second_ = -1, enemy_ = -1;
+};
+
+TEST_F(FbOrderTest, EachMenuRowLeadsToItsOrderOrTargetPane) {
+  const struct {
+    int32_t row;
+    int32_t result;
+    int32_t clickMode;
+  } cases[] = {{0, FBRIGHT_NAVIGATION, -1},
+               {1, FBRIGHT_NAVIGATION, -1},
+               {2, FBRIGHT_ORDER_SHIP_LIST, MAPMODE_PICK_OTHER_SHIP},
+               {3, FBRIGHT_ORDER_SHIP_LIST, MAPMODE_PICK_SHIP},
+               {4, FBRIGHT_ORDER_BOX, MAPMODE_BOX},
+               {5, FBRIGHT_ORDER_LINE, MAPMODE_LINE},
+               {6, FBRIGHT_ORDER_PLOT, MAPMODE_PLOT},
+               {7, FBRIGHT_ORDER_BASE, MAPMODE_PICK_OWN_BASE},
+               {8, FBRIGHT_ORDER_SHIP_LIST, MAPMODE_PICK_SHIP},
+               {9, FBRIGHT_ORDER_SHIP_LIST, MAPMODE_PICK_SHIP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    gMapClickMode = -1;
+    gTaskForces[0][0].order = ORDER_FORMATION;
+    EXPECT_EQ(FbChooseOrder(c.row), c.result);
+    EXPECT_EQ(gMapClickMode, c.clickMode);
+    EXPECT_EQ(gFbPendingOrder, gFbOrderMenu[c.row]);
+    if (c.result == FBRIGHT_NAVIGATION) {
+      EXPECT_EQ(gTaskForces[0][0].order, gFbOrderMenu[c.row]);
+    }
+  }
+  // The plot starts at the guide.
+  FbChooseOrder(6);
+  EXPECT_EQ(gPlotCount, 1);
+  EXPECT_EQ(gPlotX[0], gShips[flag_].x);
+  // An order outside the menu opens SET ORDERS on MANUAL.
+  EXPECT_EQ(FbOrderMenuRow(ORDER_FORMATION), 0);
+  EXPECT_EQ(FbOrderMenuRow(ORDER_TORP_ATTACK), 9);
+}
+
+TEST_F(FbOrderTest, PlottedPointsBecomeTheRouteAndAnEmptyPlotChangesNothing) {
+  TaskForce& tf = gTaskForces[0][0];
+  tf.order = ORDER_NONE;
+  FbChooseOrder(6);
+  TfApplyOrder(nullptr, -1);
+  EXPECT_EQ(tf.order, ORDER_NONE);
+  for (int32_t i = 1; i <= 3; ++i) {
+    gPlotX[i] = 1000 * i;
+    gPlotY[i] = 2000 * i;
+  }
+  gPlotCount = 4;
+  TfApplyOrder(nullptr, -1);
+  EXPECT_EQ(tf.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(tf.route[0].x, 1000);
+  EXPECT_EQ(tf.route[2].y, 6000);
+  EXPECT_EQ(tf.route[3].x, -1);
+  EXPECT_EQ(tf.route[9].y, -1);
+}
+
+TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
+  TaskForce& tf = gTaskForces[0][0];
+  tf.order = ORDER_NONE;
+  // FOLLOW lists own ships but never the current one.
+  FbChooseOrder(2);
+  EXPECT_EQ(gPickListIndex[flag_], -1);
+  ASSERT_EQ(gPickListIndex[second_], 0);
+  EXPECT_EQ(tf.orderOffsetX, 1000000);
+  // A row that no ship has changes nothing.
+  TfApplyOrder(nullptr, 5);
+  EXPECT_EQ(tf.order, ORDER_NONE);
+  TfApplyOrder(nullptr, 0);
+  EXPECT_EQ(tf.order, ORDER_FOLLOW);
+  EXPECT_EQ(tf.orderTarget, second_);
+
+  // INTERCEPT lists the other side's ships the player sees; a sunk ship is
+  // not a target.
+  FbChooseOrder(3);
+  EXPECT_EQ(gPickListIndex[enemy_], -1);
+  gShipContactFlag[enemy_] = 1;
+  FbChooseOrder(3);
+  EXPECT_EQ(gPickListIndex[enemy_], 0);
+  gShips[enemy_].status = SHIPSTATUS_SUNK;
+  FbChooseOrder(3);
+  EXPECT_EQ(gPickListIndex[enemy_], -1);
+  tf.order = ORDER_NONE;
+  TfApplyOrder(nullptr, 0);
+  EXPECT_EQ(tf.order, ORDER_NONE);
+}
+
+TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
+  const int16_t port = AddBase(NATION_GERMAN, kMapWorldOffset + 5000, kMapWorldOffset);
+  const int16_t airfield = AddBase(NATION_GERMAN, 0, 0);
+  const int16_t enemy = AddBase(NATION_BRITISH, 0, 0);
+  gBases[port].portKind = 1;
+  gBases[airfield].portKind = 2;
+  gBases[enemy].portKind = 1;
+  gBases[port].approachX = kMapWorldOffset + 4000;
+  TaskForce& tf = gTaskForces[0][0];
+  ASSERT_EQ(FbChooseOrder(7), FBRIGHT_ORDER_BASE);
+  EXPECT_EQ(gMapPaneList.count, 1);
+  EXPECT_EQ(gPickListIndex[0], port);
+  // A row past the list names no base.
+  TfApplyOrder(nullptr, 1);
+  EXPECT_NE(tf.order, ORDER_RETURN_TO_BASE);
+  TfApplyOrder(nullptr, 0);
+  EXPECT_EQ(tf.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(tf.mission, TFMISSION_COMPLETED);
+  EXPECT_EQ(gShips[flag_].homeBase, port);
+  EXPECT_EQ(gShips[second_].homeBase, port);
+  EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 4000);
+  EXPECT_EQ(tf.route[1].x, -1);
+}
+
+TEST_F(FbOrderTest, NoTaskForceTakesNoOrder) {
+  gCurrentUnit = -1;
+  EXPECT_EQ(FbChooseOrder(1), 0);
+  gCurrentUnit = kUnitBaseFirst;
+  gFbPendingOrder = ORDER_FOLLOW;
+  TfApplyOrder(nullptr, 0);
+  EXPECT_EQ(gTaskForces[0][0].order, 0);
 }
 
 }  // namespace
