@@ -185,6 +185,42 @@ int32_t BrgListBasesOfSide(int32_t side, int32_t excluded);
 void FbWireOrderPane(int32_t mode);
 void FbOrderPick(int32_t mode, Dialog* pane);
 
+// ---------------------------------------------------------------------------
+// Forming a task force at the current base.
+
+struct FbCandidate {
+  int32_t ship;
+  uint8_t list;   // 1 AVAILABLE SHIPS, 2 TASK FORCE
+  char text[32];  // the row text, cut to 21 characters in the dialogs' lists
+};
+extern FbCandidate gFbCandidates[200];
+extern int32_t gFbCandidateCount;
+extern int32_t gFbPendingMission;  // TFMISSION_ chosen in TF MISSION
+extern int32_t gFbChosenFlagship;
+extern char gFbNewName[18];
+// FORM TASK FORCE: the three dialogs; returns the target pane to open, 0
+// for none.
+int32_t FbFormTaskForceDialog(struct Control* control);
+// The docked ships homed here that may sail on the pending mission, all
+// AVAILABLE, in type order.
+void FbFormCandidates();
+void FbTfRebuildLists();
+// -1 valid, 0 invalid after its notice box.
+int32_t TfValidateMission();
+// The side's first free task-force slot, -1 none.
+int32_t FbFreeTfSlot();
+// The SELECT BASE list: bases in play of the side (mode 1: of both sides),
+// not the skipped one; mode 0 needs the bombardment flag, mode 1 the key
+// flag. Returns the row count.
+int32_t FbBuildBaseList(int32_t side, int32_t skip, int32_t mode);
+int32_t FbTargetSelect(struct Control* control, int32_t row);
+int32_t FbTargetCancel(struct Control* control);
+// Creates the task force in the first free slot from the TASK FORCE
+// entries still docked, bound for (x, y) and the target base (-1 none).
+void TfCreate(int32_t x, int32_t y, int32_t target);
+void FbWireFormPane(int32_t mode);
+void FbFormPick(int32_t mode, Dialog* pane);
+
 // Takes a ship out of its task force; the player picks a new flagship when
 // the flagship leaves.
 void TfRemoveShip(int16_t side, int16_t tf, int16_t ship);

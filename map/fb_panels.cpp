@@ -46,6 +46,10 @@ Dialog* FbPanelRecord(int32_t mode) {
       return base ? &gMapBaseSummary : nullptr;
     case FBRIGHT_NAVIGATION:
       return base ? nullptr : &gFbNavPanel;
+    case FBRIGHT_SELECT_BASE:
+      return base ? &gMapSelectBasePane : nullptr;
+    case FBRIGHT_NEW_TF_POSITION:
+      return base ? &gMapSetPositionPane : nullptr;
     case FBRIGHT_ORDER_SHIP_LIST:
       return &gMapSelectShipPane;
     case FBRIGHT_ORDER_PLOT:
@@ -88,6 +92,7 @@ void FbWireRightPanel(int32_t mode) {
       break;
     default:
       FbWireOrderPane(mode);
+      FbWireFormPane(mode);
       break;
   }
 }
@@ -99,5 +104,10 @@ void FbRightRefresh(int32_t mode) {
 }
 
 void FbRightPick(int32_t mode) {
-  if (FbIsTargetPane(mode) && gFbRightPanel != nullptr) FbOrderPick(mode, gFbRightPanel);
+  if (!FbIsTargetPane(mode) || gFbRightPanel == nullptr) return;
+  if (mode == FBRIGHT_SELECT_BASE || mode == FBRIGHT_NEW_TF_POSITION) {
+    FbFormPick(mode, gFbRightPanel);
+  } else {
+    FbOrderPick(mode, gFbRightPanel);
+  }
 }

@@ -189,7 +189,8 @@ const char* WorkValue(Control*) {
 }
 const char* FuelPercent(Control*) {
   const Ship* s = ChosenShip();
-  const double percent = s == nullptr || s->fuelCapacity <= 0.0f ? 0.0 : std::fabs(s->fuel / s->fuelCapacity * 100.0);
+  if (s == nullptr) return "0";
+  const double percent = s->fuelCapacity <= 0.0f ? 0.0 : std::fabs(s->fuel / s->fuelCapacity * 100.0);
   std::snprintf(gText, sizeof gText, "%d%%", static_cast<int>(percent));
   return gText;
 }
@@ -257,8 +258,10 @@ struct BaseControls {
     add(&detail);
     for (CtlLabel& l : labels) add(&l);
     for (CtlDynamicText& v : values) add(&v);
+    add(&form);
     last->next = nullptr;
   }
+  CtlButton form{{nullptr, CTL_BUTTON}, 45, 396, 121, "FORM TASK FORCE", FbFormTaskForceDialog, 0, 0, 0};
 };
 BaseControls gBaseControls;
 
@@ -273,6 +276,8 @@ Watched Look() {
   Watched w{-2, -1, -1, -1, -1, -1, -1, -1.0f};
   const int32_t base = FbCurrentBase();
   if (base >= 0) {
+    // FORM TASK FORCE needs a ship in the list.
+    w.mission = gBaseList.count == 0 ? 1 : 0;
     w.row = gBaseList.selected;
     if (const Ship* s = ChosenShip()) {
       w.timer = s->statusCountdown;
@@ -339,6 +344,7 @@ void FbShipsRefresh() {
   if (std::memcmp(&now, &gWatched, sizeof now) == 0) return;
   if (FbCurrentBase() >= 0 && (now.timer != gWatched.timer || now.fuel != gWatched.fuel)) FbBuildShipList();
   if (FbCurrentBase() < 0) gWeapons = now.weapons;
+  if (FbCurrentBase() >= 0) gBaseControls.form.disabled = now.mission;
   gWatched = now;
   (FbCurrentBase() >= 0 ? gFbShipsBasePanel : gFbShipsTfPanel).redraw = -1;
 }

@@ -1,6 +1,7 @@
 // The flag bridge's rules that do not need the screen: which buttons a unit
 // is offered, the CARGO and FUEL sums, the usage text, the ship and contact
 // lists, and the pane stack's focus.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -331,6 +332,100 @@ TEST_F(FbOrderTest, NoTaskForceTakesNoOrder) {
   gFbPendingOrder = ORDER_FOLLOW;
   TfApplyOrder(nullptr, 0);
   EXPECT_EQ(gTaskForces[0][0].order, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FbFormTest : public FbTest {
+ protected:
+  void SetUp() override {
+    FbTest::SetUp();
+    base_ = AddBase(NATION_GERMAN, kMapWorldOffset + 4000000, kMapWorldOffset + 4000000);
+    gBases[base_].portKind = 1;
+    gBases[base_].approachX = kMapWorldOffset + 4200000;
+    gCurrentUnit = kUnitBaseFirst + base_;
+    for (int8_t type : {SHIPTYPE_DD, SHIPTYPE_CA, SHIPTYPE_BB, SHIPTYPE_DD}) Docked(type);
+    gShips[3].fuel = 100.0f;  // under half its capacity: stays in port
+  }
+  int16_t Docked(int8_t type) {
+    const int16_t i = AddShip(0, type, gBases[base_].x, gBases[base_].y);
+    Ship& s = gShips[i];
+    s.status = SHIPSTATUS_DOCKED;
+    s.homeBase = base_;
+    s.fuelCapacity = 1000.0f;
+    s.fuel = 1000.0f;
+    s.cruiseSpeed = 15;
+    s.displacement = 10000;
+    return i;
+  }
+  int16_t base_ = -1;
+};
+
+TEST_F(FbFormTest, ThreeShipsInPortFormATaskForceThatSailsForItsTarget) {
+  gFbPendingMission = TFMISSION_SURFACE_ATTACK;
+  FbFormCandidates();
+  ASSERT_EQ(gFbCandidateCount, 3);
+  // Type order: BB, CA, then the destroyer.
+  EXPECT_EQ(gFbCandidates[0].ship, 2);
+  EXPECT_EQ(gFbCandidates[1].ship, 1);
+  EXPECT_EQ(gFbCandidates[2].ship, 0);
+  EXPECT_STREQ(gFbCandidates[2].text, "  DD SHIP 0");
+  for (int32_t i = 0; i < 3; ++i) gFbCandidates[i].list = 2;
+  EXPECT_EQ(TfValidateMission(), -1);
+  gFbChosenFlagship = 1;
+  std::strcpy(gFbNewName, "TFA");
+  gPlotX[0] = kMapWorldOffset + 9000000;
+  gPlotY[0] = kMapWorldOffset + 4200000;
+  FbTargetSelect(nullptr, -1);
+
+  const TaskForce& tf = gTaskForces[0][0];
+  EXPECT_EQ(tf.flagship, 1);
+  EXPECT_EQ(tf.guide, 1);
+  EXPECT_STREQ(tf.name, "TFA");
+  EXPECT_EQ(tf.mission, TFMISSION_SURFACE_ATTACK);
+  EXPECT_EQ(tf.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(tf.formation, FORMATION_LINE_AHEAD);
+  EXPECT_EQ(tf.spacing, 100000);
+  EXPECT_EQ(tf.computer, 1);
+  EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 9000000);
+  for (int16_t i : {0, 1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(gShips[i].taskForce, 0);
+    EXPECT_EQ(gShips[i].status, SHIPSTATUS_OPERATIONAL);
+    EXPECT_LE(std::abs(gShips[i].x - gBases[base_].approachX), 100000);
+    EXPECT_LE(std::abs(gShips[i].y - gBases[base_].approachY), 100000);
+  }
+  EXPECT_EQ(gShips[1].orderedSpeed, 15);
+  EXPECT_EQ(gShips[3].status, SHIPSTATUS_DOCKED);
+}
+
+TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
+  Docked(SHIPTYPE_CV);
+  Docked(SHIPTYPE_TR);
+  const struct {
+    int32_t mission;
+    int32_t candidates;
+  } cases[] = {{TFMISSION_BOMBARD, 3}, {TFMISSION_TRANSPORT, 4}, {TFMISSION_SURFACE_ATTACK, 3},
+               {TFMISSION_DEFEND_BASE, 3}, {TFMISSION_CARRIER_OPS, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mission);
+    gFbPendingMission = c.mission;
+    FbFormCandidates();
+    EXPECT_EQ(gFbCandidateCount, c.candidates);
+  }
+  // A base row past the list, or a ship that left port meanwhile: no task force.
+  gFbPendingMission = TFMISSION_DEFEND_BASE;
+  FbFormCandidates();
+  FbBuildBaseList(0, -1, 3);
+  gFbCandidates[0].list = 2;
+  gFbChosenFlagship = gFbCandidates[0].ship;
+  FbTargetSelect(nullptr, 5);
+  EXPECT_EQ(gTaskForces[0][0].flagship, -1);
+  gShips[gFbChosenFlagship].status = SHIPSTATUS_SUNK;
+  FbTargetSelect(nullptr, 0);
+  EXPECT_EQ(gTaskForces[0][0].flagship, -1);
 }
 
 }  // namespace
