@@ -169,7 +169,8 @@ int32_t FbOrderMenuRow(int32_t order);
 // the target pane to open (its right mode) with the pick list and click
 // mode set.
 int32_t FbSetOrdersDialog(struct Control* control);
-int32_t FbChooseOrder(int32_t choice);
+// FOLLOW and SHADOW take the distance in yards that SPACING gave.
+int32_t FbChooseOrder(int32_t choice, int32_t yards);
 // The target chosen in a pane or on the map (a list row, or -1 for the
 // plotted points) applied by the pending order; returns the right mode to
 // go back to. A row that names nothing changes nothing.
@@ -219,6 +220,17 @@ int32_t FbTargetCancel(struct Control* control);
 // entries still docked, bound for (x, y) and the target base (-1 none).
 void TfCreate(int32_t x, int32_t y, int32_t target);
 void FbWireFormPane(int32_t mode);
+// The FLAGSHIP dialog over the given ships (at least one); the ship clicked,
+// or the first when the dialog ends otherwise.
+int32_t FbAskFlagship(const int16_t* ships, int32_t count);
+// SET FORMATION.... (the kinds with a spacing; AA DEFENSE) and DETACH
+// SHIP.... of the task-force SHIPS panel, and the SPACING dialog in yards
+// (0 when cancelled).
+int32_t FbSetFormationDialog(struct Control* control);
+int32_t FbDetachShipDialog(struct Control* control);
+int32_t FbAskSpacing(int32_t yards);
+// The selected ship of the task-force SHIPS list, -1 none.
+int32_t FbSelectedTfShip();
 void FbFormPick(int32_t mode, Dialog* pane);
 
 // Takes a ship out of its task force; the player picks a new flagship when

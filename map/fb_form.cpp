@@ -38,6 +38,7 @@ char gAvailableText[kMaxShips][kRowBytes];
 char gTfText[kMaxShips][kRowBytes];
 int32_t gAvailableEntry[kMaxShips];
 int32_t gTfEntry[kMaxShips];
+int32_t gFlagShip[kMaxShips];  // the ship of each FLAGSHIP row
 
 int32_t PlayerSide() { return gPlayerSide & 1; }
 
@@ -91,15 +92,18 @@ CtlTitleBar gNewTitle{{&gAvailableLabel, CTL_TITLE_BAR}, "NEW TASK FORCE", CmdCa
 Dialog gNewDialog{120, 115, 406, 231, &gNewTitle, nullptr, nullptr};
 
 // FLAGSHIP.
-int32_t PickFlagship(Control*, int32_t row) {
-  if (row < 0 || row >= gTfList.count) return 0;
-  gFbChosenFlagship = gFbCandidates[gTfEntry[row]].ship;
-  return -1;
-}
+int32_t PickFlagship(Control*, int32_t row);
 CtlListBox gFlagList{{nullptr, CTL_LIST_BOX}, 20, 46, 167, gTfText[0], kRowBytes, 0, PickFlagship};
 CtlLabel gFlagText{{&gFlagList, CTL_LABEL}, 50, 32, "SELECT FLAGSHIP", 0, 0};
 CtlTitleBar gFlagTitle{{&gFlagText, CTL_TITLE_BAR}, "FLAGSHIP:", nullptr};
 Dialog gFlagDialog{208, 115, 215, 231, &gFlagTitle, nullptr, nullptr};
+
+int32_t PickFlagship(Control*, int32_t row) {
+  if (row < 0 || row >= gFlagList.count) return 0;
+  gFbChosenFlagship = gFlagShip[row];
+  return -1;
+}
+
 
 int32_t CountIn(uint8_t list) {
   int32_t n = 0;
@@ -143,6 +147,7 @@ void FbTfRebuildLists() {
       gAvailableEntry[a++] = i;
     } else if (c.list == 2) {
       std::snprintf(gTfText[t], kRowBytes, "%s", c.text);
+      gFlagShip[t] = c.ship;
       gTfEntry[t++] = i;
     }
   }
@@ -170,6 +175,21 @@ void FbFormCandidates() {
     }
   }
   FbTfRebuildLists();
+}
+
+int32_t FbAskFlagship(const int16_t* ships, int32_t count) {
+  gFbCandidateCount = 0;
+  gTfList.count = gAvailableList.count = 0;
+  for (int32_t r = 0; r < count && r < kMaxShips; ++r) {
+    const Ship& s = gShips[ships[r]];
+    std::snprintf(gTfText[r], kRowBytes, "%s%s", kTypeAbbrev[s.type & 7], s.name);
+    for (char* p = gTfText[r]; *p != 0; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    gFlagShip[r] = ships[r];
+  }
+  gFlagList.count = count;
+  gFbChosenFlagship = -1;
+  DlgRunModal(&gFlagDialog);
+  return gFbChosenFlagship >= 0 ? gFbChosenFlagship : ships[0];
 }
 
 int32_t TfValidateMission() {

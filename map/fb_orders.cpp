@@ -27,8 +27,8 @@ int32_t gFbPendingOrder = -1;
 
 namespace {
 
-// Follow and shadow distance while the SPACING dialog is not there: 10,000 yards.
-constexpr int32_t kDefaultSpacingYards = 10000;
+// What the SPACING dialog offers for a follow or shadow distance.
+constexpr int32_t kFollowYards = 10000;
 
 void Upper(char* text) {
   for (char* c = text; *c != 0; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -109,7 +109,7 @@ int32_t FbOrderMenuRow(int32_t order) {
   return 0;
 }
 
-int32_t FbChooseOrder(int32_t choice) {
+int32_t FbChooseOrder(int32_t choice, int32_t yards) {
   TaskForce* tf = CurrentTf();
   if (tf == nullptr || choice < 0 || choice >= kFbOrderMenuRows) return 0;
   const int32_t order = gFbOrderMenu[choice];
@@ -122,7 +122,7 @@ int32_t FbChooseOrder(int32_t choice) {
       return FBRIGHT_NAVIGATION;
     case ORDER_FOLLOW:
     case ORDER_SHADOW:
-      tf->orderOffsetX = tf->orderOffsetY = kDefaultSpacingYards * 100;
+      tf->orderOffsetX = tf->orderOffsetY = yards * 100;
       BrgListShipsOfSide(order == ORDER_FOLLOW ? side : 1 - side, 0);
       gMapClickMode = order == ORDER_FOLLOW ? MAPMODE_PICK_OTHER_SHIP : MAPMODE_PICK_SHIP;
       return FBRIGHT_ORDER_SHIP_LIST;
@@ -164,7 +164,13 @@ int32_t FbSetOrdersDialog(Control*) {
   if (DlgRunModal(&gOrdersDialog) != DLG_RESULT_OK) return 0;
   FbNavDirty();
   SndPlayEffect(20, 64, 64);
-  return FbChooseOrder(gFbOrderChoice);
+  const int32_t order = gFbOrderMenu[gFbOrderChoice < 0 || gFbOrderChoice >= kFbOrderMenuRows ? 0 : gFbOrderChoice];
+  int32_t yards = 0;
+  if (order == ORDER_FOLLOW || order == ORDER_SHADOW) {
+    yards = FbAskSpacing(kFollowYards);
+    if (yards <= 0) return 0;
+  }
+  return FbChooseOrder(gFbOrderChoice, yards);
 }
 
 int32_t TfApplyOrder(Control*, int32_t value) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/game.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/txt.h"
@@ -147,6 +148,8 @@ struct TfControls {
                              {{nullptr, CTL_DYNAMIC_TEXT}, 14, 305, 196, 313, FormationName, 0, 0, CTL_ALIGN_LEFT},
                              {{nullptr, CTL_DYNAMIC_TEXT}, 0, 0, 0, 0, nullptr, 0, 0, CTL_ALIGN_LEFT}};
   CtlRadioGroup weapons{{nullptr, CTL_RADIO_GROUP}, 2, gWeaponItems, WeaponsRadio};
+  CtlButton formation{{nullptr, CTL_BUTTON}, 45, 320, 121, "SET FORMATION....", FbSetFormationDialog, 0, 0, 0};
+  CtlButton detach{{nullptr, CTL_BUTTON}, 45, 392, 121, "DETACH SHIP....", FbDetachShipDialog, 0, 0, 0};
 
   TfControls() {
     Control* last = &title;
@@ -160,6 +163,8 @@ struct TfControls {
     add(&typeLabel);
     for (int i = 0; i < 6; ++i) add(&texts[i]);
     add(&weapons);
+    add(&formation);
+    add(&detach);
     last->next = nullptr;
   }
 };
@@ -332,7 +337,19 @@ int32_t FbBuildShipList() {
   return rows;
 }
 
+int32_t FbSelectedTfShip() {
+  const int32_t row = gTfList.selected;
+  if (row < 0 || row >= gTfList.count) return -1;
+  const int16_t ship = gRowShip[row];
+  return ship >= 0 && ship < gShipCount ? ship : -1;
+}
+
 void FbShipsReset() {
+  // Under AUTO COMBAT the computer keeps the formations and the weapons.
+  const int32_t automatic = gGameOptions.autoCombat != 0 ? 1 : 0;
+  gTf.formation.disabled = automatic;
+  gWeaponItems[0].disabled = gWeaponItems[1].disabled = automatic;
+  gTf.detach.disabled = 1;
   gTfList.selected = gBaseList.selected = -1;
   gTfList.top = gBaseList.top = 0;
   gWeapons = -2;
@@ -343,7 +360,10 @@ void FbShipsRefresh() {
   const Watched now = Look();
   if (std::memcmp(&now, &gWatched, sizeof now) == 0) return;
   if (FbCurrentBase() >= 0 && (now.timer != gWatched.timer || now.fuel != gWatched.fuel)) FbBuildShipList();
-  if (FbCurrentBase() < 0) gWeapons = now.weapons;
+  if (FbCurrentBase() < 0) {
+    gWeapons = now.weapons;
+    gTf.detach.disabled = now.row >= 0 && gGameOptions.autoCombat == 0 ? 0 : 1;
+  }
   if (FbCurrentBase() >= 0) gBaseControls.form.disabled = now.mission;
   gWatched = now;
   (FbCurrentBase() >= 0 ? gFbShipsBasePanel : gFbShipsTfPanel).redraw = -1;

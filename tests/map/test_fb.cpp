@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/session.h"
 #include "map/fb.h"
 #include "platform/ctl.h"
 #include "tests/map/map_fixture.h"
@@ -236,7 +237,7 @@ TEST_F(FbOrderTest, EachMenuRowLeadsToItsOrderOrTargetPane) {
     SCOPED_TRACE(c.row);
     gMapClickMode = -1;
     gTaskForces[0][0].order = ORDER_FORMATION;
-    EXPECT_EQ(FbChooseOrder(c.row), c.result);
+    EXPECT_EQ(FbChooseOrder(c.row, 10000), c.result);
     EXPECT_EQ(gMapClickMode, c.clickMode);
     EXPECT_EQ(gFbPendingOrder, gFbOrderMenu[c.row]);
     if (c.result == FBRIGHT_NAVIGATION) {
@@ -244,7 +245,7 @@ TEST_F(FbOrderTest, EachMenuRowLeadsToItsOrderOrTargetPane) {
     }
   }
   // The plot starts at the guide.
-  FbChooseOrder(6);
+  FbChooseOrder(6, 0);
   EXPECT_EQ(gPlotCount, 1);
   EXPECT_EQ(gPlotX[0], gShips[flag_].x);
   // An order outside the menu opens SET ORDERS on MANUAL.
@@ -255,7 +256,7 @@ TEST_F(FbOrderTest, EachMenuRowLeadsToItsOrderOrTargetPane) {
 TEST_F(FbOrderTest, PlottedPointsBecomeTheRouteAndAnEmptyPlotChangesNothing) {
   TaskForce& tf = gTaskForces[0][0];
   tf.order = ORDER_NONE;
-  FbChooseOrder(6);
+  FbChooseOrder(6, 0);
   TfApplyOrder(nullptr, -1);
   EXPECT_EQ(tf.order, ORDER_NONE);
   for (int32_t i = 1; i <= 3; ++i) {
@@ -275,7 +276,7 @@ TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
   TaskForce& tf = gTaskForces[0][0];
   tf.order = ORDER_NONE;
   // FOLLOW lists own ships but never the current one.
-  FbChooseOrder(2);
+  FbChooseOrder(2, 10000);
   EXPECT_EQ(gPickListIndex[flag_], -1);
   ASSERT_EQ(gPickListIndex[second_], 0);
   EXPECT_EQ(tf.orderOffsetX, 1000000);
@@ -288,13 +289,13 @@ TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
 
   // INTERCEPT lists the other side's ships the player sees; a sunk ship is
   // not a target.
-  FbChooseOrder(3);
+  FbChooseOrder(3, 0);
   EXPECT_EQ(gPickListIndex[enemy_], -1);
   gShipContactFlag[enemy_] = 1;
-  FbChooseOrder(3);
+  FbChooseOrder(3, 0);
   EXPECT_EQ(gPickListIndex[enemy_], 0);
   gShips[enemy_].status = SHIPSTATUS_SUNK;
-  FbChooseOrder(3);
+  FbChooseOrder(3, 0);
   EXPECT_EQ(gPickListIndex[enemy_], -1);
   tf.order = ORDER_NONE;
   TfApplyOrder(nullptr, 0);
@@ -310,7 +311,7 @@ TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
   gBases[enemy].portKind = 1;
   gBases[port].approachX = kMapWorldOffset + 4000;
   TaskForce& tf = gTaskForces[0][0];
-  ASSERT_EQ(FbChooseOrder(7), FBRIGHT_ORDER_BASE);
+  ASSERT_EQ(FbChooseOrder(7, 0), FBRIGHT_ORDER_BASE);
   EXPECT_EQ(gMapPaneList.count, 1);
   EXPECT_EQ(gPickListIndex[0], port);
   // A row past the list names no base.
@@ -327,7 +328,7 @@ TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
 
 TEST_F(FbOrderTest, NoTaskForceTakesNoOrder) {
   gCurrentUnit = -1;
-  EXPECT_EQ(FbChooseOrder(1), 0);
+  EXPECT_EQ(FbChooseOrder(1, 0), 0);
   gCurrentUnit = kUnitBaseFirst;
   gFbPendingOrder = ORDER_FOLLOW;
   TfApplyOrder(nullptr, 0);
@@ -426,6 +427,33 @@ TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
   gShips[gFbChosenFlagship].status = SHIPSTATUS_SUNK;
   FbTargetSelect(nullptr, 0);
   EXPECT_EQ(gTaskForces[0][0].flagship, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FbTest, RemovingShipsLeavesTheFlagshipAndFreesTheSlotWithTheLast) {
+  const int16_t flag = TfShip(SHIPTYPE_CA, 5), other = TfShip(SHIPTYPE_DD, 5);
+  gTaskForces[0][5].guide = flag;
+  gShips[other].order = ORDER_FORMATION;
+  gCurrentShip = other;
+  gStationCurrent = STATION_FLAG_BRIDGE;
+  TfRemoveShip(0, 5, other);
+  EXPECT_EQ(gShips[other].taskForce, -1);
+  EXPECT_EQ(gShips[other].order, ORDER_NONE);
+  EXPECT_EQ(gTaskForces[0][5].flagship, flag);
+  // The current ship left: the flagship becomes current and the station is rebuilt.
+  EXPECT_EQ(gCurrentShip, flag);
+  EXPECT_EQ(gStationCurrent, -1);
+  // The last ship: no one is asked, the slot is free.
+  TfRemoveShip(0, 5, flag);
+  EXPECT_EQ(gTaskForces[0][5].flagship, -1);
+  EXPECT_EQ(gCurrentShip, -1);
+  // Indices outside the tables change nothing.
+  TfRemoveShip(0, 10, flag);
+  TfRemoveShip(2, 5, flag);
+  TfRemoveShip(0, 5, 250);
 }
 
 }  // namespace
