@@ -1,5 +1,5 @@
-// A task force's formation and the taking of a ship out of it: SET
-// FORMATION.... with its SPACING dialog, DETACH SHIP.... and TfRemoveShip.
+// A task force's formation and the detaching of a ship: SET FORMATION....
+// with its SPACING dialog, and DETACH SHIP.....
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +59,6 @@ Dialog gDetachDialog{165, 207, 326, 77, &gQuestionText, nullptr, nullptr};
 TaskForce* CurrentTf() {
   return gCurrentUnit >= 0 && gCurrentUnit < kTaskForcesPerSide ? &gTaskForces[gPlayerSide & 1][gCurrentUnit] : nullptr;
 }
-bool Afloat(const Ship& s) { return s.status == SHIPSTATUS_ACTIVE || s.status == SHIPSTATUS_OPERATIONAL; }
 
 }  // namespace
 
@@ -108,23 +107,4 @@ int32_t FbDetachShipDialog(Control*) {
   TfRemoveShip(static_cast<int16_t>(gPlayerSide & 1), static_cast<int16_t>(gCurrentUnit), static_cast<int16_t>(ship));
   if (gCurrentUnit != -1) FbBuildShipList();
   return 0;
-}
-
-void TfRemoveShip(int16_t side, int16_t tf, int16_t ship) {
-  if (side < 0 || side >= kSideCount || tf < 0 || tf >= kTaskForcesPerSide || ship < 0 || ship >= gShipCount) return;
-  TaskForce& t = gTaskForces[side][tf];
-  if (side == (gPlayerSide & 1) && gGameOptions.autoCombat == 0 && t.flagship == ship) {
-    int16_t others[kMaxShips];
-    int32_t count = 0;
-    for (int32_t i = gSideShipRange[2 * side]; i >= 0 && i <= gSideShipRange[2 * side + 1] && i < gShipCount; ++i)
-      if (i != ship && gShips[i].taskForce == tf && Afloat(gShips[i])) others[count++] = static_cast<int16_t>(i);
-    t.flagship = count == 0 ? -1 : static_cast<int16_t>(FbAskFlagship(others, count));
-  }
-  gShips[ship].taskForce = -1;
-  gShips[ship].order = ORDER_NONE;
-  if (t.flagship != -1) TfSetupFormation(side, tf);
-  if (ship == gCurrentShip) {
-    gCurrentShip = t.flagship;
-    gStationCurrent = -1;
-  }
 }
