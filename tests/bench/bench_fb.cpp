@@ -1,0 +1,95 @@
+// The flag bridge redrawn whole (map, SHIPS and CARGO panels, buttons) and
+// one panel refreshed and redrawn, over a shipped scenario.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "core/scen_load.h"
+#include "core/startup.h"
+#include "core/world/db.h"
+#include "core/world/scen.h"
+#include "core/world/theatre.h"
+#include "core/world/world.h"
+#include "map/fb.h"
+#include "map/map.h"
+#include "platform/dlg.h"
+#include "platform/gfx.h"
+#include "platform/gui.h"
+#include "platform/mem.h"
+#include "platform/res.h"
+#include "platform/vid.h"
+
+namespace {
+
+struct FbWorld {
+  std::vector<uint8_t> screen = std::vector<uint8_t>(640 * 480, 0);
+  bool ready = false;
+
+  FbWorld() {
+    char start[PATH_MAX];
+    if (getcwd(start, sizeof start) == nullptr || chdir(CORVANE_GAME_DIR) != 0) return;
+    MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
+    gBackBuffer = {screen.data(), 639, 479, 0, 0};
+    gScreenView = {&gBackBuffer, 0, 0, 639, 479};
+    gCurView = &gScreenView;
+    gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) -> int32_t { return 0; };
+    gFontTiny = ResLoadFont(".\\DATA\\TINY.FNT");
+    gMapIcons = ResLoadShapeBank(".\\DATA\\MAPICON.SHP");
+    gFlagShapes = ResLoadShapeBank(".\\DATA\\FLAGS.SHP");
+    GameBuildColourTables(255);
+    const bool gui = UiLoadGuiResources() != 0;
+    DbLoadAll();
+    std::snprintf(gScratchText, sizeof gScratchText, "SCENARIO\\MATAPAN.SCN");
+    gPlayerSide = 0;
+    const bool loaded = ScenLoad() == 0;
+    if (loaded) ScenLoadDisplayMap();
+    ready = gui && loaded && chdir(start) == 0;
+    if (!ready) return;
+    gCurrentUnit = 0;
+    gFbRightMode = FBRIGHT_SHIPS;
+    gFbBottomMode = FBBOTTOM_CARGO;
+    gFbPanelLive = 0;
+    FbOpenRightPanel();
+    FbOpenMapPane();
+    FbOpenBottomPanel();
+    gFbPanelLive = -1;
+  }
+};
+
+FbWorld& World() {
+  static FbWorld world;
+  return world;
+}
+
+void BM_FlagBridgeWholeRedraw(benchmark::State& state) {
+  FbWorld& w = World();
+  if (!w.ready) {
+    state.SkipWithError("no game folder");
+    return;
+  }
+  for (auto _ : state) {
+    gMapPane.redraw = gFbRightPanel->redraw = gFbBottomPanel->redraw = -1;
+    FbRedrawAll();
+    benchmark::DoNotOptimize(w.screen.data());
+  }
+}
+BENCHMARK(BM_FlagBridgeWholeRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_FlagBridgePanelRefresh(benchmark::State& state) {
+  FbWorld& w = World();
+  if (!w.ready) {
+    state.SkipWithError("no game folder");
+    return;
+  }
+  for (auto _ : state) {
+    gFbRightPanel->redraw = -1;
+    FbRightPanelUpdate(-1);
+    benchmark::DoNotOptimize(w.screen.data());
+  }
+}
+BENCHMARK(BM_FlagBridgePanelRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
