@@ -233,6 +233,24 @@ int32_t FbAskSpacing(int32_t yards);
 int32_t FbSelectedTfShip();
 void FbFormPick(int32_t mode, Dialog* pane);
 
+// ---------------------------------------------------------------------------
+// Port logistics: work kinds 0 LOAD, 1 UNLOAD, 2 FUEL, 3 REPAIR.
+
+// The docked ships homed at the current base that the work can take, all in
+// the AVAILABLE list.
+void FbWorkCandidates(int32_t kind);
+int32_t FbWorkListCount(int32_t list);  // 1 AVAILABLE, 2 the work list
+// Moves the row-th entry of a list to the other.
+int32_t FbWorkMove(int32_t fromList, int32_t row);
+// Starts the work of every ship of the work list that is still docked here;
+// loading takes the percentages of the ships' cargo capacity from the base.
+void FbWorkStart(int32_t troopsPercent, int32_t suppliesPercent);
+int32_t FbRunWorkDialog(int32_t kind);
+int32_t FbLoadShipsDialog(struct Control* control);
+int32_t FbUnloadShipsDialog(struct Control* control);
+int32_t FbRefuelShipsDialog(struct Control* control);
+int32_t FbRepairShipsDialog(struct Control* control);
+
 // Takes a ship out of its task force; the player picks a new flagship when
 // the flagship leaves.
 void TfRemoveShip(int16_t side, int16_t tf, int16_t ship);

@@ -263,9 +263,16 @@ struct BaseControls {
     add(&detail);
     for (CtlLabel& l : labels) add(&l);
     for (CtlDynamicText& v : values) add(&v);
+    add(&workFrame);
+    for (CtlButton& b : portButtons) add(&b);
     add(&form);
     last->next = nullptr;
   }
+  CtlFrame workFrame{{nullptr, CTL_FRAME}, 10, 264, 199, 314, nullptr};
+  CtlButton portButtons[4] = {{{nullptr, CTL_BUTTON}, 16, 272, 58, "LOAD", FbLoadShipsDialog, 0, 0, 0},
+                        {{nullptr, CTL_BUTTON}, 76, 272, 58, "REPAIR", FbRepairShipsDialog, 0, 0, 0},
+                        {{nullptr, CTL_BUTTON}, 16, 291, 58, "UNLOAD", FbUnloadShipsDialog, 0, 0, 0},
+                        {{nullptr, CTL_BUTTON}, 76, 291, 58, "FUEL", FbRefuelShipsDialog, 0, 0, 0}};
   CtlButton form{{nullptr, CTL_BUTTON}, 45, 396, 121, "FORM TASK FORCE", FbFormTaskForceDialog, 0, 0, 0};
 };
 BaseControls gBaseControls;

@@ -430,3 +430,38 @@ TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FbFormTest, PortWorkStartsForTheShipsMovedIntoTheWorkList) {
+  gBases[base_].troops = 1000;
+  gBases[base_].supplies = 300;
+  gShips[0].cargoCapacity = 1000;  // a destroyer that can carry
+  gShips[1].fuel = 500.0f;         // the cruiser needs fuel
+  const struct {
+    int32_t kind;
+    int32_t candidates;
+    int8_t status;
+  } cases[] = {{0, 1, SHIPSTATUS_LOADING}, {2, 2, SHIPSTATUS_FUELING}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    FbWorkCandidates(c.kind);
+    ASSERT_EQ(FbWorkListCount(1), c.candidates);
+    FbWorkMove(1, 5);  // past the list: nothing moves
+    EXPECT_EQ(FbWorkListCount(2), 0);
+    FbWorkMove(1, 0);
+    EXPECT_EQ(FbWorkListCount(2), 1);
+    FbWorkStart(50, 50);
+  }
+  // 50 % of a thousand: 50 troops, and the supplies the base has left.
+  EXPECT_EQ(gShips[0].status, SHIPSTATUS_LOADING);
+  EXPECT_EQ(gShips[0].troops, 50);
+  EXPECT_EQ(gShips[0].supplies, 300);
+  EXPECT_EQ(gBases[base_].supplies, 0);
+  EXPECT_EQ(gBases[base_].troops, 950);
+  // The fuel list takes the first needing fuel in type order: the cruiser.
+  EXPECT_EQ(gShips[1].status, SHIPSTATUS_FUELING);
+  EXPECT_EQ(gShips[2].status, SHIPSTATUS_DOCKED);
+}
+
+}  // namespace

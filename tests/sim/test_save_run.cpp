@@ -25,6 +25,7 @@
 #include "tests/support/db_fixture.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/no_stations.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class SaveRunTest : public ::testing::Test {
 
   support::InGameFolder inGameFolder_;
   support::HeadlessSession session_;
+  support::NoStationScreens noScreens_;
 };
 
 TEST_F(SaveRunTest, ARunContinuedFromTheLoadEqualsTheUninterruptedOne) {

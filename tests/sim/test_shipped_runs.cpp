@@ -30,7 +30,6 @@
 #include "core/scen_load.h"
 #include "core/session.h"
 #include "core/snd.h"
-#include "core/stn.h"
 #include "core/world/calendar.h"
 #include "core/world/db.h"
 #include "core/world/geo.h"
@@ -50,6 +49,7 @@
 #include "tests/support/db_fixture.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/no_stations.h"
 
 namespace {
 
@@ -153,18 +153,8 @@ int32_t SettleTime(const TaskForce& tf, int16_t side, int16_t t, int16_t k, int3
 
 class ShippedRunTest : public ::testing::Test {
  protected:
-  // The runs need the simulation only: no station screen is entered.
-  void SetUp() override {
-    dbfix::ArmExitGuard();
-    static StnTable noStations{};
-    noStations.passStart = gStnGameTable.passStart;
-    noStations.battleStart = gStnGameTable.battleStart;
-    gStnTable = &noStations;
-  }
-  void TearDown() override {
-    gStnTable = &gStnGameTable;
-    dbfix::DisarmExitGuard();
-  }
+  void SetUp() override { dbfix::ArmExitGuard(); }
+  void TearDown() override { dbfix::DisarmExitGuard(); }
 
   static std::vector<std::string> Scenarios() {
     std::vector<std::string> names;
@@ -316,6 +306,7 @@ class ShippedRunTest : public ::testing::Test {
   // The message bar draws once a pass; the screen is nowhere.
   support::InGameFolder inGameFolder_;
   support::HeadlessSession session_;
+  support::NoStationScreens noScreens_;
 };
 
 // Members are ashore only where the movement's own rules put them: in
