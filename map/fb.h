@@ -234,6 +234,15 @@ int32_t FbSelectedTfShip();
 void FbFormPick(int32_t mode, Dialog* pane);
 
 // ---------------------------------------------------------------------------
+// GROUND COMBAT of a contested base: the defenders' order (GROUNDORDER_ 0..3,
+// with the combat-report notice) and the two forces.
+
+extern Dialog gFbGroundPanel;
+int32_t FbGroundCombatRadio(int32_t set, struct Control* control, int32_t item);
+void FbGroundReset();
+void FbGroundRefresh();
+
+// ---------------------------------------------------------------------------
 // Port logistics: work kinds 0 LOAD, 1 UNLOAD, 2 FUEL, 3 REPAIR.
 
 // The docked ships homed at the current base that the work can take, all in

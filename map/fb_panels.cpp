@@ -46,6 +46,8 @@ Dialog* FbPanelRecord(int32_t mode) {
       return base ? &gMapBaseSummary : nullptr;
     case FBRIGHT_NAVIGATION:
       return base ? nullptr : &gFbNavPanel;
+    case FBRIGHT_GROUND_COMBAT:
+      return base ? &gFbGroundPanel : nullptr;
     case FBRIGHT_SELECT_BASE:
       return base ? &gMapSelectBasePane : nullptr;
     case FBRIGHT_NEW_TF_POSITION:
@@ -90,6 +92,9 @@ void FbWireRightPanel(int32_t mode) {
     case FBRIGHT_NAVIGATION:
       FbNavOpen();
       break;
+    case FBRIGHT_GROUND_COMBAT:
+      FbGroundReset();
+      break;
     default:
       FbWireOrderPane(mode);
       FbWireFormPane(mode);
@@ -101,6 +106,7 @@ void FbRightRefresh(int32_t mode) {
   if (mode == FBRIGHT_SHIPS) FbShipsRefresh();
   if (mode == FBRIGHT_CONTACTS) FbContactsRefresh();
   if (mode == FBRIGHT_NAVIGATION) FbNavRefresh();
+  if (mode == FBRIGHT_GROUND_COMBAT) FbGroundRefresh();
 }
 
 void FbRightPick(int32_t mode) {

@@ -172,14 +172,14 @@ bool FbButtonOffered(int32_t button) {
       return true;
     case FBBUTTON_FUEL:
     case FBBUTTON_NAV:
-      // NAVIGATION lands with the navigation orders; until then NAV is not offered.
-      return tf && (button == FBBUTTON_FUEL || FbPanelRecord(FBRIGHT_NAVIGATION) != nullptr);
+      return tf;
     case FBBUTTON_SHIPS:
       return tf || kind == 1 || kind == 3;
     case FBBUTTON_AIR_OPS:
+      // Offered once the AIR OPS panel is built.
       return FbPanelRecord(FBRIGHT_AIR_OPS) != nullptr && (tf || kind == 2 || kind == 3);
     case FBBUTTON_COMBAT:
-      return !tf && FbPanelRecord(FBRIGHT_GROUND_COMBAT) != nullptr && gBases[base].groundCombat == 1 &&
+      return !tf && gBases[base].groundCombat == 1 &&
              gBases[base].troops != 0 && gBases[base].landedTroops != 0;
     case FBBUTTON_BASE:
       return !tf;

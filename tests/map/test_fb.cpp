@@ -465,3 +465,27 @@ TEST_F(FbFormTest, PortWorkStartsForTheShipsMovedIntoTheWorkList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FbTest, CombatIsOfferedAtAContestedBaseWithBothForcesAshore) {
+  const int16_t base = AddBase(NATION_GERMAN, 0, 0);
+  gCurrentUnit = kUnitBaseFirst + base;
+  const struct {
+    int8_t contested;
+    int32_t troops, landed;
+    bool offered;
+  } cases[] = {{1, 10, 5, true}, {0, 10, 5, false}, {1, 0, 5, false}, {1, 10, 0, false}};
+  for (const auto& c : cases) {
+    gBases[base].groundCombat = c.contested;
+    gBases[base].troops = c.troops;
+    gBases[base].landedTroops = c.landed;
+    EXPECT_EQ(FbButtonOffered(FBBUTTON_COMBAT), c.offered) << int(c.contested) << c.troops << c.landed;
+  }
+  // Never for a task force, and NAV only for one.
+  gCurrentUnit = 0;
+  EXPECT_FALSE(FbButtonOffered(FBBUTTON_COMBAT));
+  EXPECT_TRUE(FbButtonOffered(FBBUTTON_NAV));
+}
+
+}  // namespace
