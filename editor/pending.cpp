@@ -1,8 +1,8 @@
 // The editing screens and the briefings are not built yet: each screen
 // enters as the shared frame alone (status bar, map pane, lower and right
 // panels) and takes no input of its own. A block per owner header:
-// ed_ship.h, ed_tf.h, ed_base.h, ed_sub.h, ed_brief.h.
-#include "editor/ed_base.h"
+// ed_ship.h, ed_tf.h, ed_sub.h, ed_brief.h, ed_map.h.
+#include "editor/ed_map.h"
 #include "editor/ed_brief.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_report.h"
@@ -57,12 +57,6 @@ void EdTfLeave(int32_t) {}
 void EdTfKey(int32_t, const InputEvent*) {}
 void EdTfMouse(const InputEvent*) {}
 
-void EdBaseEnter() { FrameEnter(EDSCREEN_BASE); }
-void EdBaseUpdate() { EdMessageShow(); }
-void EdBaseLeave(int32_t) {}
-void EdBaseKey(int32_t, const InputEvent*) {}
-void EdBaseMouse(const InputEvent*) {}
-
 void EdSubEnter() { FrameEnter(EDSCREEN_SUB); }
 void EdSubUpdate() { EdMessageShow(); }
 void EdSubLeave(int32_t) {}
@@ -81,3 +75,8 @@ void EdBriefAircraftKey(int32_t, const InputEvent*) {}
 void EdBriefAircraftMouse(const InputEvent*) {}
 void EdBriefGunsEnter() { FrameEnter(EDSCREEN_BRIEF_GUNS); }
 void EdBriefTorpedoesEnter() { FrameEnter(EDSCREEN_BRIEF_TORPEDOES); }
+
+// ed_map.h: the pane shows its frame and title alone.
+int32_t gEdMapSubOpsMode = 0;
+void EdMapRedraw(const View*) {}
+int32_t EdMapMouse(const InputEvent*) { return 0; }
