@@ -1,14 +1,13 @@
 // The editing screens and the briefings are not built yet: each screen
 // enters as the shared frame alone (status bar, map pane, lower and right
 // panels) and takes no input of its own. A block per owner header:
-// ed_ship.h, ed_tf.h, ed_sub.h, ed_brief.h, ed_map.h.
+// ed_ship.h, ed_tf.h, ed_brief.h, ed_map.h.
 #include "editor/ed_map.h"
 #include "editor/ed_brief.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_report.h"
 #include "editor/ed_screen.h"
 #include "editor/ed_ship.h"
-#include "editor/ed_sub.h"
 #include "editor/ed_tf.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
@@ -56,12 +55,6 @@ void EdTfUpdate() { EdMessageShow(); }
 void EdTfLeave(int32_t) {}
 void EdTfKey(int32_t, const InputEvent*) {}
 void EdTfMouse(const InputEvent*) {}
-
-void EdSubEnter() { FrameEnter(EDSCREEN_SUB); }
-void EdSubUpdate() { EdMessageShow(); }
-void EdSubLeave(int32_t) {}
-void EdSubKey(int32_t, const InputEvent*) {}
-void EdSubMouse(const InputEvent*) {}
 
 void EdBriefShipsEnter() { FrameEnter(EDSCREEN_BRIEF_SHIPS); }
 void EdBriefShipsUpdate() {}
