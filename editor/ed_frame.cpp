@@ -25,7 +25,6 @@ namespace {
 
 constexpr int32_t kKeyEnter = 13, kKeyEscape = 27, kKeyAltTab = 421;
 
-CtlTitleBar gMapTitleBar{{nullptr, CTL_TITLE_BAR}, gEdMapTitle, nullptr};
 
 RadioItem gSideItems[2] = {{30, 50, "AXIS", 0, 0}, {30, 65, "ALLIES", 0, 0}};
 CtlRadioGroup gSideRadio{{nullptr, CTL_RADIO_GROUP}, 2, gSideItems, EdSideRadio};
@@ -51,7 +50,6 @@ void CopyPane(const Dialog* d) {
 
 }  // namespace
 
-Dialog gEdMapPane{0, 19, 429, 356, &gMapTitleBar, &gScreenView, nullptr};
 Control* const gEdSideSelector = &gSideFrame;
 
 void EdFrameBegin(EdPaneScreen* s, int32_t id) {

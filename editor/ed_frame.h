@@ -11,9 +11,8 @@
 
 struct Control;
 
-// The map pane, one for all four screens, and its caption.
+// The map pane's caption.
 inline constexpr int32_t kEdMapTitleChars = 40;
-extern Dialog gEdMapPane;
 extern char gEdMapTitle[kEdMapTitleChars];
 
 // The side selector's frame and radio: the tail every lower panel's

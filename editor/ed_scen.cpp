@@ -7,6 +7,7 @@
 #include "core/world/theatre.h"
 #include "editor/ed_class.h"
 #include "editor/ed_daylight.h"
+#include "editor/ed_map.h"
 #include "editor/ed_roster.h"
 #include "platform/mem.h"
 
@@ -25,14 +26,11 @@ int32_t gEdBase = 0;
 int32_t gEdTf = -1;
 int16_t gEdShip = -1;
 int32_t gEdSub = -1;
-int32_t gEdMapZoom = 15;
-int32_t gEdMapScale = 800000;
 int32_t gEdMapStale = 1;
 
 namespace {
 
 constexpr int32_t kNewScenarioZoom = 15;
-constexpr int32_t kNewScenarioScale = 800000;
 
 bool MapIdValid() { return gEdMapId >= 0 && gEdMapId < kTheatreCount; }
 
@@ -119,8 +117,8 @@ void EdScenarioReset() {
     }
   }
   EdRosterFreeAll();
-  gEdMapZoom = kNewScenarioZoom;
-  gEdMapScale = kNewScenarioScale;
+  EdMapSetZoom(kNewScenarioZoom);
+  gEdMapView.centreX = gEdMapView.centreY = 0;
   EdTheatreDefaultsLoad();
   EdLoadTheatreMaps();
   gEdTf = -1;

@@ -40,9 +40,6 @@ extern int32_t gEdTf;
 extern int16_t gEdShip;
 extern int32_t gEdSub;
 
-// The map pane's zoom index and scale, reset with every new scenario.
-extern int32_t gEdMapZoom;
-extern int32_t gEdMapScale;
 // Set when the map pane's land image must be drawn again.
 extern int32_t gEdMapStale;
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t kSfxCommand = 6, kSfxSelect = 19, kCentre = 64;
 constexpr int32_t kRowChars = 32, kNameChars = 20;
-constexpr int32_t kWholeTheatreZoom = 15, kWholeTheatreScale = 800000;
+constexpr int32_t kWholeTheatreZoom = 15;
 
 char gRows[kSubPatrolsPerSide][kRowChars];
 int32_t gLastSeen = -1;
@@ -149,8 +149,7 @@ void EdSubEnter() {
   gLastSeen = -1;
   gList.selected = -1;
   gList.top = 0;
-  gEdMapZoom = kWholeTheatreZoom;
-  gEdMapScale = kWholeTheatreScale;
+  EdMapSetZoom(kWholeTheatreZoom);
   gEdMapStale = 1;
   gEdMapSubOpsMode = 1;
   for (int32_t k = 0; k < kSubPatrolsPerSide; ++k)

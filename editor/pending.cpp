@@ -1,8 +1,7 @@
 // The editing screens and the briefings are not built yet: each screen
 // enters as the shared frame alone (status bar, map pane, lower and right
 // panels) and takes no input of its own. A block per owner header:
-// ed_ship.h, ed_tf.h, ed_brief.h, ed_map.h.
-#include "editor/ed_map.h"
+// ed_ship.h, ed_tf.h, ed_brief.h.
 #include "editor/ed_brief.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_report.h"
@@ -68,8 +67,3 @@ void EdBriefAircraftKey(int32_t, const InputEvent*) {}
 void EdBriefAircraftMouse(const InputEvent*) {}
 void EdBriefGunsEnter() { FrameEnter(EDSCREEN_BRIEF_GUNS); }
 void EdBriefTorpedoesEnter() { FrameEnter(EDSCREEN_BRIEF_TORPEDOES); }
-
-// ed_map.h: the pane shows its frame and title alone.
-int32_t gEdMapSubOpsMode = 0;
-void EdMapRedraw(const View*) {}
-int32_t EdMapMouse(const InputEvent*) { return 0; }

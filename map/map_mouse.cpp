@@ -28,8 +28,6 @@ int32_t gMapRefX = 0;
 int32_t gMapRefY = 0;
 char gMapContactLines[5][30];
 int32_t gMapPopupSide = 0;
-int8_t gMapPickIdle = -1;
-int8_t gMapPickPending = 0;
 
 namespace {
 
