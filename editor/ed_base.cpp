@@ -116,10 +116,8 @@ void Value(int32_t v, int32_t x0, int32_t y) {
 }
 
 // Builds the panels' control lists once.
-void Build() {
-  static bool built = false;
-  if (built) return;
-  built = true;
+// Links the control lists once, at start.
+bool Build() {
   int32_t n = 0;
   for (int32_t r = 0; r < 7; ++r) {
     Label(n, 20, 58 + 13 * r, kBaseLabels[r]);
@@ -154,6 +152,7 @@ void Build() {
   Control* lower[] = {&gLowerTitle, &gChangeSide, &gRadar, &gBaseBtn, &gAircraft, &gLogistics, &gNext, &gPrev};
   EdLinkControls(lower, 8, gEdSideSelector);
   gEdBaseLower.controls = lower[0];
+  return true;
 }
 
 void Update();
@@ -264,7 +263,6 @@ int32_t EdBasePrev(Control*) {
 }
 
 void EdBaseEnter() {
-  Build();
   const Base& b = Current();
   std::snprintf(gEdMapTitle, sizeof gEdMapTitle, "%.*s", static_cast<int>(sizeof b.name), b.name);
   EdFrameBegin(&gScreen, EDSCREEN_BASE);
@@ -282,3 +280,7 @@ void EdBaseUpdate() { Update(); }
 void EdBaseLeave(int32_t) { EdFrameLeave(&gScreen); }
 void EdBaseKey(int32_t key, const InputEvent* event) { EdFrameKey(&gScreen, key, event); }
 void EdBaseMouse(const InputEvent* event) { EdFrameMouse(&gScreen, event); }
+
+namespace {
+const bool gLinked = Build();
+}  // namespace

@@ -143,10 +143,8 @@ CtlRadioGroup gSurfaceRadio{{&gAirRadarFrame, CTL_RADIO_GROUP}, 3, gSurfaceItems
 CtlFrame gSurfaceFrame{{&gSurfaceRadio, CTL_FRAME}, 20, 40, 120, 95, "Surface"};
 CtlTitleBar gRadarTitle{{&gSurfaceFrame, CTL_TITLE_BAR}, "RADAR", nullptr};
 
-void Build() {
-  static bool built = false;
-  if (built) return;
-  built = true;
+// Links the control lists once, at start.
+bool Build() {
   Control* air[1 + 16 + 2];
   int32_t n = 0;
   air[n++] = &gAirTitle;
@@ -181,6 +179,7 @@ void Build() {
   log[n++] = &gLogCancel;
   EdLinkControls(log, n, &gLogOk);
   gEdBaseLogisticsDialog.controls = log[0];
+  return true;
 }
 
 }  // namespace
@@ -191,7 +190,6 @@ Dialog gEdBaseLogisticsDialog{170, 60, 300, 240, nullptr, nullptr, nullptr};
 Dialog gEdBaseRadarDialog{170, 60, 140, 200, &gRadarTitle, nullptr, nullptr};
 
 void EdBaseDialogsEnable(const Base& b) {
-  Build();
   for (RadioItem& item : gRunwayItems) item.disabled = 0;
   for (CtlField& f : gStores) f.disabled = 0;
   if (b.portKind == kKindPort || b.portKind == kKindNone)
@@ -216,7 +214,6 @@ int32_t EdBaseDialog(Control*) {
 
 int32_t EdBaseAircraftDialog(Control*) {
   EdPlaySound(kSfxCommand, kCentre, 0);
-  Build();
   Base& b = Current();
   for (int32_t k = 0; k < 8; ++k) {
     const AircraftSlot slot = b.aircraft[k];
@@ -242,7 +239,6 @@ int32_t EdBaseAircraftDialog(Control*) {
 
 int32_t EdBaseLogisticsDialog(Control*) {
   EdPlaySound(kSfxCommand, kCentre, 0);
-  Build();
   Base& b = Current();
   const int32_t values[8] = {b.troops, b.supplies, b.fuel, b.dailyTroops, b.dailySupplies,
                              b.dailyFuel, b.landedTroops, b.landedSupplies};
@@ -275,3 +271,7 @@ int32_t EdBaseRadarDialog(Control*) {
   }
   return Finish();
 }
+
+namespace {
+const bool gLinked = Build();
+}  // namespace

@@ -43,10 +43,8 @@ CtlTitleBar gNamesTitle{{nullptr, CTL_TITLE_BAR}, "SUB NAMES", nullptr};
 CtlButton gNamesOk{{nullptr, CTL_BUTTON}, 82, 436, 58, "OK", CmdOk, 0, 0, 0};
 CtlButton gNamesCancel{{nullptr, CTL_BUTTON}, 16, 436, 58, "CANCEL", CmdCancel, 0, 0, 0};
 
-void Build() {
-  static bool built = false;
-  if (built) return;
-  built = true;
+// Links the control lists once, at start.
+bool Build() {
   for (int32_t k = 0; k < 12; ++k) gAreaItems[k] = {38 + 30 * (k % 4), 205 + 15 * (k / 4), kAreaLabels[k], 0, 0};
   Control* right[] = {&gRightTitle, &gListFrame, &gList, &gAreaFrame, &gAreaRadio, &gStatusFrame, &gStatusRadio};
   EdLinkControls(right, 7, nullptr);
@@ -65,17 +63,19 @@ void Build() {
   names[n++] = &gNamesOk;
   EdLinkControls(names, n, nullptr);
   gEdSubNamesDialog.controls = names[0];
+  return true;
 }
 
 SubPatrol* Current() { return gEdSub >= 0 && gEdSub < kSubPatrolsPerSide ? &gEdTail.subPatrols[gEdSide][gEdSub] : nullptr; }
 
-void Changed() {
-  gEdSubRight.redraw = -1;
-  EdMapRedraw(nullptr);
-}
-
 void Update();
 EdPaneScreen gScreen{&gEdSubLower, &gEdSubRight, Update};
+
+// The per-area counts on the map follow at once while the screen is shown.
+void Changed() {
+  gEdSubRight.redraw = -1;
+  if (gScreen.live != 0) EdMapRedraw(nullptr);
+}
 void Update() { EdFrameUpdate(&gScreen); }
 
 }  // namespace
@@ -127,7 +127,6 @@ int32_t EdSubSetArea(int32_t set, Control*, int32_t value) {
 
 int32_t EdSubNamesDialog(Control*) {
   EdPlaySound(kSfxCommand, kCentre, 0);
-  Build();
   SubPatrol* subs = gEdTail.subPatrols[gEdSide];
   for (int32_t k = 0; k < kSubPatrolsPerSide; ++k)
     std::snprintf(gNameText[k], sizeof gNameText[k], "%.*s", kNameChars, subs[k].name);
@@ -142,7 +141,6 @@ int32_t EdSubNamesDialog(Control*) {
 }
 
 void EdSubEnter() {
-  Build();
   EdFrameBegin(&gScreen, EDSCREEN_SUB);
   gEdSub = -1;
   gEdDlgScratch[0] = gEdDlgScratch[1] = 0;
@@ -165,3 +163,7 @@ void EdSubLeave(int32_t) {
 }
 void EdSubKey(int32_t key, const InputEvent* event) { EdFrameKey(&gScreen, key, event); }
 void EdSubMouse(const InputEvent* event) { EdFrameMouse(&gScreen, event); }
+
+namespace {
+const bool gLinked = Build();
+}  // namespace
