@@ -73,6 +73,18 @@ int32_t EdClassType(int32_t cls) {
   return tmpl.type;
 }
 
+const char* EdClassName(int32_t cls) {
+  static char name[sizeof Ship::name + 1];
+  name[0] = 0;
+  ShipClassLayout l;
+  if (!DbClassLayout(cls, l)) return name;
+  Ship tmpl;
+  std::memcpy(&tmpl, DbClassRecord(cls) + l.templateAt, sizeof tmpl);
+  std::memcpy(name, tmpl.name, sizeof tmpl.name);
+  name[sizeof tmpl.name] = 0;
+  return name;
+}
+
 const char* EdTypeAbbrev(int32_t type) {
   static const char* const kAbbrev[kShipTypeCount] = {"BB ", "CA ", "CL ", "CL ", "DD ", "CV ", "TR ", "CS "};
   return type >= 0 && type < kShipTypeCount ? kAbbrev[type] : "";

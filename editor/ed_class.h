@@ -36,3 +36,5 @@ void EdClassRelease();
 // ending with a blank; "" outside the types).
 int32_t EdClassType(int32_t cls);
 const char* EdTypeAbbrev(int32_t type);
+// The class's name ("" outside the database), valid until the next call.
+const char* EdClassName(int32_t cls);

@@ -1,12 +1,11 @@
 // The editing screens and the briefings are not built yet: each screen
 // enters as the shared frame alone (status bar, map pane, lower and right
 // panels) and takes no input of its own. A block per owner header:
-// ed_ship.h, ed_tf.h, ed_brief.h.
+// ed_tf.h, ed_brief.h.
 #include "editor/ed_brief.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_report.h"
 #include "editor/ed_screen.h"
-#include "editor/ed_ship.h"
 #include "editor/ed_tf.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
@@ -42,12 +41,6 @@ void FrameEnter(int32_t screen) {
 }
 
 }  // namespace
-
-void EdShipEnter() { FrameEnter(EDSCREEN_SHIP); }
-void EdShipUpdate() { EdMessageShow(); }
-void EdShipLeave(int32_t) {}
-void EdShipKey(int32_t, const InputEvent*) {}
-void EdShipMouse(const InputEvent*) {}
 
 void EdTfEnter() { FrameEnter(EDSCREEN_TF); }
 void EdTfUpdate() { EdMessageShow(); }
