@@ -1,6 +1,7 @@
 // The editor's screens redrawn whole, as after every edit that re-enters a
 // screen: the right panel, the lower panel and the map pane over a new
-// scenario of the first theatre with its bases, the land from the cache.
+// scenario of the first theatre with its bases (and 20 ships at sea on the
+// SHIP screen), the land from the cache.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "editor/ed_roster.h"
 #include "editor/ed_scen.h"
 #include "editor/ed_screen.h"
+#include "editor/ed_ship.h"
 #include "editor/ed_sub.h"
 #include "platform/dlg.h"
 #include "platform/gfx.h"
@@ -91,5 +93,21 @@ void BM_EdSubOpsScreenRedraw(benchmark::State& state) {
   EdSubLeave(0);
 }
 BENCHMARK(BM_EdSubOpsScreenRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_EdShipScreenRedraw(benchmark::State& state) {
+  if (World().ready && gEdSideRange[0][1] < 0) {
+    gEdSide = 0;
+    for (int32_t k = 0; k < 20; ++k) EdShipAddFromRoster(0, -1, -1);
+    for (int32_t k = 0; k < 20; ++k) {
+      gEdShips[0][k].x = kMapWorldOffset + 60000000 + k * 4000000;
+      gEdShips[0][k].y = kMapWorldOffset + 80000000;
+    }
+    gEdShip = 0;
+  }
+  EdMapSetZoom(static_cast<int32_t>(state.range(0)));
+  Redraw(state, EDSCREEN_SHIP, EdShipEnter, EdShipUpdate, &gEdShipRight, &gEdShipLower);
+  EdShipLeave(0);
+}
+BENCHMARK(BM_EdShipScreenRedraw)->Arg(15)->Arg(8)->ArgNames({"zoom"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

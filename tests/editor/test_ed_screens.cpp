@@ -9,6 +9,7 @@
 #include "editor/ed_frame.h"
 #include "editor/ed_map.h"
 #include "editor/ed_screen.h"
+#include "editor/ed_ship.h"
 #include "editor/ed_sub.h"
 #include "tests/editor/ed_fixture.h"
 #include "tests/support/dialog_layout.h"
@@ -254,7 +255,11 @@ TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
                  {&gEdBaseDataDialog, "BASE DATA"},     {&gEdBaseAircraftDialog, "AIRCRAFT"},
                  {&gEdBaseLogisticsDialog, "LOGISTICS"}, {&gEdBaseRadarDialog, "RADAR"},
                  {&gEdSubRight, "SUBS"},                {&gEdSubLower, "SUB OPS lower panel"},
-                 {&gEdSubNamesDialog, "SUB NAMES"}};
+                 {&gEdSubNamesDialog, "SUB NAMES"},
+                 {&gEdShipLower, "SHIP lower panel"},   {&gEdShipAddDialog, "ADD SHIP"},
+                 {&gEdShipSetupDialog, "SETUP"},        {&gEdShipAircraftDialog, "SHIP AIRCRAFT"},
+                 {&gEdShipCargoDialog, "CARGO"},        {&gEdShipRadarDialog, "SHIP RADAR"},
+                 {&gEdShipRemoveDialog, "REMOVE SHIP"}, {&gEdMapPane, "map pane"}};
   for (const auto& d : dialogs) {
     layouttest::CheckDialogLayout(d.dialog, d.name);
     DlgClose(d.dialog);
