@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/world/world.h"
+
 struct InputEvent;
 
 // The screen's operations as the screen switch calls them; leave's
@@ -20,3 +22,24 @@ void EdTfMouse(const InputEvent* event);
 int32_t EdTfFirstInUse();
 int32_t EdTfNextInUse(int32_t from);
 int32_t EdTfPrevInUse(int32_t from);
+
+struct Control;
+struct Dialog;
+
+// The member list of the current task force, one row per member (carriers
+// first, then by type), and the click that makes a member the current ship
+// on the SHIP screen.
+int32_t EdTfBuildMemberList();
+int32_t EdTfMemberSelect(Control* control, int32_t row);
+inline constexpr int32_t kEdTfRowBytes = 32;
+extern char gEdTfRows[kMaxShips][kEdTfRowBytes];
+// The commands built so far: the browse and REMOVE.
+int32_t EdTfNext(Control* control);
+int32_t EdTfPrev(Control* control);
+int32_t EdTfRemove(Control* control);
+// Dissolves the current task force: its ships leave it, the slot is free.
+void EdTfRemoveCurrent();
+
+extern Dialog gEdTfRight;
+extern Dialog gEdTfLower;
+extern Dialog gEdTfRemoveDialog;

@@ -1,12 +1,11 @@
 // The editing screens and the briefings are not built yet: each screen
 // enters as the shared frame alone (status bar, map pane, lower and right
 // panels) and takes no input of its own. A block per owner header:
-// ed_tf.h, ed_brief.h.
+// ed_brief.h.
 #include "editor/ed_brief.h"
 #include "editor/ed_daylight.h"
 #include "editor/ed_report.h"
 #include "editor/ed_screen.h"
-#include "editor/ed_tf.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
 #include "platform/ui_draw.h"
@@ -41,12 +40,6 @@ void FrameEnter(int32_t screen) {
 }
 
 }  // namespace
-
-void EdTfEnter() { FrameEnter(EDSCREEN_TF); }
-void EdTfUpdate() { EdMessageShow(); }
-void EdTfLeave(int32_t) {}
-void EdTfKey(int32_t, const InputEvent*) {}
-void EdTfMouse(const InputEvent*) {}
 
 void EdBriefShipsEnter() { FrameEnter(EDSCREEN_BRIEF_SHIPS); }
 void EdBriefShipsUpdate() {}

@@ -11,6 +11,7 @@
 #include "editor/ed_screen.h"
 #include "editor/ed_ship.h"
 #include "editor/ed_sub.h"
+#include "editor/ed_tf.h"
 #include "tests/editor/ed_fixture.h"
 #include "tests/support/dialog_layout.h"
 #include "tests/support/dlg_fixture.h"
@@ -259,7 +260,9 @@ TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
                  {&gEdShipLower, "SHIP lower panel"},   {&gEdShipAddDialog, "ADD SHIP"},
                  {&gEdShipSetupDialog, "SETUP"},        {&gEdShipAircraftDialog, "SHIP AIRCRAFT"},
                  {&gEdShipCargoDialog, "CARGO"},        {&gEdShipRadarDialog, "SHIP RADAR"},
-                 {&gEdShipRemoveDialog, "REMOVE SHIP"}, {&gEdMapPane, "map pane"}};
+                 {&gEdShipRemoveDialog, "REMOVE SHIP"}, {&gEdMapPane, "map pane"},
+                 {&gEdTfRight, "TF DATA"},              {&gEdTfLower, "TASK FORCE lower panel"},
+                 {&gEdTfRemoveDialog, "REMOVE TF"}};
   for (const auto& d : dialogs) {
     layouttest::CheckDialogLayout(d.dialog, d.name);
     DlgClose(d.dialog);

@@ -2,10 +2,12 @@
 // removing with the task forces and guides kept on their ships, the
 // browse, and the step rules of its dialogs.
 #include <cstring>
+#include <string>
 
 #include "editor/ed_class.h"
 #include "editor/ed_roster.h"
 #include "editor/ed_ship.h"
+#include "editor/ed_screen.h"
 #include "editor/ed_tf.h"
 #include "tests/editor/ed_fixture.h"
 
@@ -157,6 +159,77 @@ TEST_F(EdShipScreenTest, PortAndTaskForceFieldsStepThroughWhatIsInUse) {
   EXPECT_EQ(EdStepTfField(6, 1), 2);
   EXPECT_EQ(EdStepTfField(2, -1), 6);
   EXPECT_EQ(EdTfFirstInUse(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EdShipScreenTest, TaskForceMembersListCarriersFirstAndRemoveFreesTheSlot) {
+  // Three ships of different types in task force 4, led by the last.
+  int32_t added = 0;
+  int32_t types[3] = {-1, -1, -1};
+  for (int32_t row = 0; added < 3 && row < 200; ++row) {
+    const ShipNameEntry& e = gEdShipNames[1][row];
+    if (e.shipClass == -1) break;
+    const int32_t type = EdClassType(e.shipClass);
+    bool seen = false;
+    for (int32_t t : types) seen = seen || t == type;
+    if (seen) continue;
+    types[added++] = type;
+  }
+  ASSERT_EQ(added, 3);
+  for (int32_t k = 0; k < 3; ++k) {
+    int32_t row = 0;
+    for (int32_t e = 0, free = 0; gEdShipNames[1][e].shipClass != -1; ++e) {
+      if (gEdShipNames[1][e].freeMark != -1) continue;
+      if (EdClassType(gEdShipNames[1][e].shipClass) == types[k]) {
+        row = free;
+        break;
+      }
+      ++free;
+    }
+    ASSERT_TRUE(EdShipAddFromRoster(row, -1, -1));
+    gEdShips[1][k].taskForce = 4;
+  }
+  gEdTail.taskForces[1][4].flagship = 2;
+  gEdTf = 4;
+  ASSERT_EQ(EdTfBuildMemberList(), 3);
+  constexpr int32_t kOrder[8] = {5, 0, 1, 2, 3, 4, 7, 6};
+  auto rank = [&](int32_t type) {
+    for (int32_t i = 0; i < 8; ++i)
+      if (kOrder[i] == type) return i;
+    return 8;
+  };
+  int32_t previous = -1;
+  for (int32_t row = 0; row < 3; ++row) {
+    int32_t slot = -1;
+    for (int32_t k = 0; k < 3; ++k) {
+      const std::string name = gEdShips[1][k].name;
+      if (std::string(gEdTfRows[row]).find(name) != std::string::npos) slot = k;
+    }
+    ASSERT_NE(slot, -1) << gEdTfRows[row];
+    const int32_t r = rank(EdClassType(gEdShips[1][slot].shipClass));
+    EXPECT_GT(r, previous) << "rows go by type, carriers first";
+    previous = r;
+    const std::string prefix = slot == 2 ? "* " : std::string("\x01   ");
+    EXPECT_EQ(std::string(gEdTfRows[row]).substr(0, prefix.size()), prefix);
+    EXPECT_NE(std::string(gEdTfRows[row]).find(EdTypeAbbrev(EdClassType(gEdShips[1][slot].shipClass))),
+              std::string::npos);
+  }
+  // A click on a row makes the ship current on the SHIP screen.
+  gEdScreenRequest = 1;
+  EdTfMemberSelect(nullptr, 0);
+  EXPECT_EQ(gEdScreenRequest, 0);
+  EXPECT_EQ(gEdTf, 4);
+
+  gEdTf = 4;
+  gEdShips[1][0].guide = 2;
+  EdTfRemoveCurrent();
+  EXPECT_EQ(gEdTail.taskForces[1][4].flagship, -1);
+  for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(gEdShips[1][k].taskForce, -1);
+  EXPECT_EQ(gEdShips[1][0].guide, 2) << "the guide stays for a later layout";
+  EXPECT_EQ(gEdTf, -1);
 }
 
 }  // namespace
