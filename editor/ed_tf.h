@@ -33,7 +33,7 @@ int32_t EdTfBuildMemberList();
 int32_t EdTfMemberSelect(Control* control, int32_t row);
 inline constexpr int32_t kEdTfRowBytes = 32;
 extern char gEdTfRows[kMaxShips][kEdTfRowBytes];
-// The commands built so far: the browse and REMOVE.
+// The commands built so far: the browse, REMOVE and FORMATION (below).
 int32_t EdTfNext(Control* control);
 int32_t EdTfPrev(Control* control);
 int32_t EdTfRemove(Control* control);
@@ -43,3 +43,13 @@ void EdTfRemoveCurrent();
 extern Dialog gEdTfRight;
 extern Dialog gEdTfLower;
 extern Dialog gEdTfRemoveDialog;
+
+// Lays out the current task force: every member's guide, station offset
+// (LINE AHEAD, LINE ABREAST, the AA DEFENSE rings), position, heading and
+// speed from the flagship.
+void EdTfLayoutFormation();
+void EdTfArrangeRings();
+// FORMATION: the choice of formation and, for the lines, their spacing.
+int32_t EdTfFormationDialog(Control* control);
+extern Dialog gEdTfFormationDialog;
+extern Dialog gEdTfSpacingDialog;

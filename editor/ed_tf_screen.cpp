@@ -1,7 +1,7 @@
 // The TASK FORCE screen: the current task force's members, mission, order
 // and formation in the right panel, the browse through the side's task
-// forces and REMOVE. The commands that form, place and order task forces
-// (ADD, POSITION, ORDERS, FORMATION) are shown disabled until they are
+// forces, FORMATION and REMOVE. The commands that form, place and order
+// task forces (ADD, POSITION, ORDERS) are shown disabled until they are
 // built.
 #include <cctype>
 #include <cstdio>
@@ -96,7 +96,7 @@ CtlDynamicText gFormation{{nullptr, CTL_DYNAMIC_TEXT}, 41, 325, 171, 333, Format
 CtlTitleBar gLowerTitle{{nullptr, CTL_TITLE_BAR}, "OPTIONS", nullptr};
 CtlButton gAdd{{nullptr, CTL_BUTTON}, 95, 40, 68, "ADD", nullptr, 0, 0, -1};
 CtlButton gRemove{{nullptr, CTL_BUTTON}, 95, 60, 68, "REMOVE", EdTfRemove, 0, 0, 0};
-CtlButton gFormationBtn{{nullptr, CTL_BUTTON}, 180, 60, 68, "FORMATION", nullptr, 0, 0, -1};
+CtlButton gFormationBtn{{nullptr, CTL_BUTTON}, 180, 60, 68, "FORMATION", EdTfFormationDialog, 0, 0, 0};
 CtlButton gPosition{{nullptr, CTL_BUTTON}, 265, 40, 68, "POSITION", nullptr, 0, 0, -1};
 CtlButton gOrders{{nullptr, CTL_BUTTON}, 265, 60, 68, "ORDERS", nullptr, 0, 0, -1};
 CtlButton gNext{{nullptr, CTL_BUTTON}, 350, 40, 68, "NEXT TF", EdTfNext, 0, 0, 0};
@@ -208,7 +208,7 @@ void EdTfEnter() {
     gEdShip = tf->flagship;
   }
   EdFrameBegin(&gScreen, EDSCREEN_TF);
-  gRemove.disabled = gNext.disabled = gPrev.disabled = tf == nullptr ? -1 : 0;
+  gRemove.disabled = gNext.disabled = gPrev.disabled = gFormationBtn.disabled = tf == nullptr ? -1 : 0;
   EdTfBuildMemberList();
   gMembers.selected = -1;
   gMembers.top = 0;

@@ -262,7 +262,8 @@ TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
                  {&gEdShipCargoDialog, "CARGO"},        {&gEdShipRadarDialog, "SHIP RADAR"},
                  {&gEdShipRemoveDialog, "REMOVE SHIP"}, {&gEdMapPane, "map pane"},
                  {&gEdTfRight, "TF DATA"},              {&gEdTfLower, "TASK FORCE lower panel"},
-                 {&gEdTfRemoveDialog, "REMOVE TF"}};
+                 {&gEdTfRemoveDialog, "REMOVE TF"},     {&gEdTfFormationDialog, "FORMATION"},
+                 {&gEdTfSpacingDialog, "SPACING"}};
   for (const auto& d : dialogs) {
     layouttest::CheckDialogLayout(d.dialog, d.name);
     DlgClose(d.dialog);

@@ -1,0 +1,129 @@
+// The layout of a task force as a scenario starts it: the line stations
+// numbered around the flagship, the AA DEFENSE rings, and the positions
+// taken from the stations.
+#include <cmath>
+
+#include "core/world/geo.h"
+#include "editor/ed_class.h"
+#include "editor/ed_roster.h"
+#include "editor/ed_ship.h"
+#include "editor/ed_tf.h"
+#include "tests/editor/ed_fixture.h"
+
+namespace {
+
+class EdFormationTest : public edtest::EdTest {
+ protected:
+  void SetUp() override {
+    EdTest::SetUp();
+    gEdSide = 0;
+    gEdShip = -1;
+    gEdTf = 3;
+  }
+  // A new ship of the type in task force 3, at sea; its slot.
+  int32_t Add(int32_t type) {
+    for (int32_t e = 0, free = 0; gEdShipNames[0][e].shipClass != -1; ++e) {
+      if (gEdShipNames[0][e].freeMark != -1) continue;
+      if (EdClassType(gEdShipNames[0][e].shipClass) == type) {
+        EXPECT_TRUE(EdShipAddFromRoster(free, -1, -1));
+        ScenarioShip s = gEdShips[0][gEdShip];
+        s.taskForce = 3;
+        s.x = 700000000;
+        s.y = 800000000;
+        s.heading = 0.0f;
+        s.speed = 12;
+        gEdShips[0][gEdShip] = s;
+        return gEdShip;
+      }
+      ++free;
+    }
+    ADD_FAILURE() << "no free name of type " << type;
+    return -1;
+  }
+  void Lead(int32_t flagship, int32_t formation, int32_t spacing) {
+    TaskForce tf = gEdTail.taskForces[0][3];
+    tf.flagship = static_cast<int16_t>(flagship);
+    tf.guide = -1;
+    tf.formation = static_cast<int8_t>(formation);
+    tf.spacing = spacing;
+    gEdTail.taskForces[0][3] = tf;
+  }
+  static int32_t Y(int32_t k) { return gEdShips[0][k].stationY; }
+  static int32_t X(int32_t k) { return gEdShips[0][k].stationX; }
+};
+
+TEST_F(EdFormationTest, OneShipStaysWhereItIsAsItsOwnGuide) {
+  const int32_t f = Add(SHIPTYPE_DD);
+  Lead(f, FORMATION_LINE_AHEAD, 100000);
+  EdTfLayoutFormation();
+  EXPECT_EQ(X(f), 0);
+  EXPECT_EQ(Y(f), 0);
+  EXPECT_EQ(gEdShips[0][f].x, 700000000);
+  EXPECT_EQ(gEdTail.taskForces[0][3].guide, f);
+}
+
+TEST_F(EdFormationTest, LineStationsAreNumberedAroundTheFlagshipNeverZero) {
+  const struct {
+    const char* name;
+    int32_t members, flagship, formation;
+    int32_t v[4];  // the others' station numbers in slot order
+  } cases[] = {
+      {"line ahead of four led by the first", 4, 0, FORMATION_LINE_AHEAD, {-1, -2, -3, 0}},
+      {"line ahead of five led by the third", 5, 2, FORMATION_LINE_AHEAD, {1, -1, -3, -4}},
+      {"line abreast of three led by the last", 3, 2, FORMATION_LINE_ABREAST, {-1, -2, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EdScenarioReset();
+    gEdSide = 0;
+    gEdTf = 3;
+    int32_t slots[5];
+    for (int32_t k = 0; k < c.members; ++k) slots[k] = Add(SHIPTYPE_DD);
+    constexpr int32_t kSpacing = 50000;
+    Lead(slots[c.flagship], c.formation, kSpacing);
+    EdTfLayoutFormation();
+    int32_t other = 0;
+    for (int32_t k = 0; k < c.members; ++k) {
+      const int32_t slot = slots[k];
+      if (k == c.flagship) {
+        EXPECT_EQ(X(slot), 0);
+        EXPECT_EQ(Y(slot), 0);
+        continue;
+      }
+      const int32_t offset = kSpacing * c.v[other++];
+      EXPECT_EQ(gEdShips[0][slot].guide, slots[c.flagship]);
+      if (c.formation == FORMATION_LINE_AHEAD) {
+        EXPECT_EQ(Y(slot), offset);
+        EXPECT_EQ(X(slot), 0);
+        // Heading north: a negative offset lies ahead, to the north.
+        EXPECT_EQ(gEdShips[0][slot].y, 800000000 + offset) << "slot " << slot;
+        EXPECT_EQ(gEdShips[0][slot].x, 700000000);
+      } else {
+        EXPECT_EQ(X(slot), offset);
+        EXPECT_EQ(gEdShips[0][slot].x, 700000000 + offset) << "slot " << slot;
+      }
+      EXPECT_EQ(gEdShips[0][slot].speed, 12);
+    }
+  }
+}
+
+TEST_F(EdFormationTest, AaDefensePutsDestroyersOnTheOuterRingAroundACarrier) {
+  const int32_t cv = Add(SHIPTYPE_CV);
+  const int32_t dd[3] = {Add(SHIPTYPE_DD), Add(SHIPTYPE_DD), Add(SHIPTYPE_DD)};
+  Lead(cv, FORMATION_AA_DEFENSE, 100000);
+  EdTfLayoutFormation();
+  const int32_t radius = 400000;
+  const int32_t bearings[3] = {0, 120, 240};
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(X(dd[i]), static_cast<int32_t>(GeoSinDeg(static_cast<float>(bearings[i])) * radius));
+    EXPECT_EQ(Y(dd[i]), static_cast<int32_t>(GeoCosDeg(static_cast<float>(bearings[i])) * radius));
+    const double distance = std::hypot(gEdShips[0][dd[i]].x - 700000000.0, gEdShips[0][dd[i]].y - 800000000.0);
+    EXPECT_NEAR(distance, radius, radius / 1000.0) << "the tables are whole degrees";
+  }
+  EXPECT_EQ(X(cv), 0);
+  EXPECT_EQ(Y(cv), 0);
+  EXPECT_EQ(gEdTail.taskForces[0][3].guide, cv) << "the flagship guides in every formation";
+}
+
+}  // namespace
