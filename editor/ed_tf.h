@@ -33,7 +33,8 @@ int32_t EdTfBuildMemberList();
 int32_t EdTfMemberSelect(Control* control, int32_t row);
 inline constexpr int32_t kEdTfRowBytes = 32;
 extern char gEdTfRows[kMaxShips][kEdTfRowBytes];
-// The commands built so far: the browse, REMOVE and FORMATION (below).
+// The commands built so far: the browse, REMOVE, FORMATION and POSITION
+// (below).
 int32_t EdTfNext(Control* control);
 int32_t EdTfPrev(Control* control);
 int32_t EdTfRemove(Control* control);
@@ -53,3 +54,9 @@ void EdTfArrangeRings();
 int32_t EdTfFormationDialog(Control* control);
 extern Dialog gEdTfFormationDialog;
 extern Dialog gEdTfSpacingDialog;
+
+// POSITION: a point picked on the map under the "TF POSITION" prompt
+// becomes the flagship's position, and the formation follows it.
+int32_t EdTfPositionCmd(Control* control);
+int32_t EdTfSetPosition();
+extern Dialog gEdTfPositionPrompt;

@@ -1,8 +1,7 @@
 // The TASK FORCE screen: the current task force's members, mission, order
 // and formation in the right panel, the browse through the side's task
-// forces, FORMATION and REMOVE. The commands that form, place and order
-// task forces (ADD, POSITION, ORDERS) are shown disabled until they are
-// built.
+// forces, FORMATION, POSITION and REMOVE. The commands that form and order
+// task forces (ADD, ORDERS) are shown disabled until they are built.
 #include <cctype>
 #include <cstdio>
 
@@ -97,7 +96,7 @@ CtlTitleBar gLowerTitle{{nullptr, CTL_TITLE_BAR}, "OPTIONS", nullptr};
 CtlButton gAdd{{nullptr, CTL_BUTTON}, 95, 40, 68, "ADD", nullptr, 0, 0, -1};
 CtlButton gRemove{{nullptr, CTL_BUTTON}, 95, 60, 68, "REMOVE", EdTfRemove, 0, 0, 0};
 CtlButton gFormationBtn{{nullptr, CTL_BUTTON}, 180, 60, 68, "FORMATION", EdTfFormationDialog, 0, 0, 0};
-CtlButton gPosition{{nullptr, CTL_BUTTON}, 265, 40, 68, "POSITION", nullptr, 0, 0, -1};
+CtlButton gPosition{{nullptr, CTL_BUTTON}, 265, 40, 68, "POSITION", EdTfPositionCmd, 0, 0, 0};
 CtlButton gOrders{{nullptr, CTL_BUTTON}, 265, 60, 68, "ORDERS", nullptr, 0, 0, -1};
 CtlButton gNext{{nullptr, CTL_BUTTON}, 350, 40, 68, "NEXT TF", EdTfNext, 0, 0, 0};
 CtlButton gPrev{{nullptr, CTL_BUTTON}, 350, 60, 68, "PREV TF", EdTfPrev, 0, 0, 0};
@@ -208,7 +207,8 @@ void EdTfEnter() {
     gEdShip = tf->flagship;
   }
   EdFrameBegin(&gScreen, EDSCREEN_TF);
-  gRemove.disabled = gNext.disabled = gPrev.disabled = gFormationBtn.disabled = tf == nullptr ? -1 : 0;
+  gRemove.disabled = gNext.disabled = gPrev.disabled = gFormationBtn.disabled = gPosition.disabled =
+      tf == nullptr ? -1 : 0;
   EdTfBuildMemberList();
   gMembers.selected = -1;
   gMembers.top = 0;

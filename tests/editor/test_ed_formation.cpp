@@ -5,6 +5,7 @@
 
 #include "core/world/geo.h"
 #include "editor/ed_class.h"
+#include "editor/ed_map.h"
 #include "editor/ed_roster.h"
 #include "editor/ed_ship.h"
 #include "editor/ed_tf.h"
@@ -124,6 +125,33 @@ TEST_F(EdFormationTest, AaDefensePutsDestroyersOnTheOuterRingAroundACarrier) {
   EXPECT_EQ(X(cv), 0);
   EXPECT_EQ(Y(cv), 0);
   EXPECT_EQ(gEdTail.taskForces[0][3].guide, cv) << "the flagship guides in every formation";
+}
+
+TEST_F(EdFormationTest, APickedPositionMovesTheFlagshipAndTheFormationFollows) {
+  const int32_t f = Add(SHIPTYPE_CA);
+  const int32_t other = Add(SHIPTYPE_DD);
+  Lead(f, FORMATION_LINE_AHEAD, 100000);
+  TaskForce tf = gEdTail.taskForces[0][3];
+  tf.route[0] = TfRoutePoint{720000000, 800000000};  // due east of the new point
+  gEdTail.taskForces[0][3] = tf;
+  gEdPlotCount = 2;
+  gEdPlotX[1] = 710000000;
+  gEdPlotY[1] = 800000000;
+  EdTfSetPosition();
+  EXPECT_EQ(gEdShips[0][f].x, 710000000);
+  EXPECT_NEAR(gEdShips[0][f].heading, 90.0f, 0.5f) << "turned toward route point 0";
+  EXPECT_EQ(gEdShips[0][other].heading, gEdShips[0][f].heading);
+  // Two ships: the other's station number is -2 (never 0), two spacings ahead, east.
+  EXPECT_EQ(gEdShips[0][other].x, 710000000 + 200000);
+  EXPECT_EQ(gEdShips[0][other].y, 800000000);
+  // Without a route the heading stays.
+  tf.route[0] = TfRoutePoint{-1, -1};
+  gEdTail.taskForces[0][3] = tf;
+  const float heading = gEdShips[0][f].heading;
+  gEdPlotX[1] = 705000000;
+  EdTfSetPosition();
+  EXPECT_EQ(gEdShips[0][f].x, 705000000);
+  EXPECT_EQ(gEdShips[0][f].heading, heading);
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
                  {&gEdShipRemoveDialog, "REMOVE SHIP"}, {&gEdMapPane, "map pane"},
                  {&gEdTfRight, "TF DATA"},              {&gEdTfLower, "TASK FORCE lower panel"},
                  {&gEdTfRemoveDialog, "REMOVE TF"},     {&gEdTfFormationDialog, "FORMATION"},
-                 {&gEdTfSpacingDialog, "SPACING"}};
+                 {&gEdTfSpacingDialog, "SPACING"},      {&gEdTfPositionPrompt, "TF POSITION"}};
   for (const auto& d : dialogs) {
     layouttest::CheckDialogLayout(d.dialog, d.name);
     DlgClose(d.dialog);
