@@ -60,3 +60,24 @@ extern Dialog gEdTfSpacingDialog;
 int32_t EdTfPositionCmd(Control* control);
 int32_t EdTfSetPosition();
 extern Dialog gEdTfPositionPrompt;
+
+// Runs a prompt panel over the right panel, with the map pane, until
+// `done` says the pick is complete or the prompt's CANCEL.
+void EdTfRunPrompt(Dialog* prompt, bool (*done)());
+
+// ADD: the mission, the ships, the flagship, the position and the
+// destination of a new task force in the lowest free slot.
+int32_t EdTfAddCmd(Control* control);
+// The bases a destination may be (active, of `side` or any side in mode
+// 1, with the mode's test), upper-cased into the rows; the row count.
+int32_t EdTfBaseList(int32_t side, int32_t excluded, int32_t mode);
+// The destination of the current task force from a base row, or from
+// plotted point 0 for row -1.
+int32_t EdTfPickDestination(int32_t row);
+// The name a new task force of the side gets in slot k.
+void EdTfSlotName(int32_t side, int32_t slot, char (&out)[22]);
+extern Dialog gEdTfMissionDialog;
+extern Dialog gEdTfNewDialog;
+extern Dialog gEdTfFlagshipDialog;
+extern Dialog gEdTfDestinationPrompt;
+extern Dialog gEdTfSelectBasePrompt;

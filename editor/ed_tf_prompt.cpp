@@ -35,9 +35,9 @@ void Copy(const Dialog* d) {
   UiUpdateRect(&gScreenView, d->x, d->y, d->x + d->width - 1, d->y + d->height - 1);
 }
 
-// Runs the prompt until `done` says the pick is complete or CANCEL.
-template <typename Done>
-void RunPrompt(Dialog* prompt, Done done) {
+}  // namespace
+
+void EdTfRunPrompt(Dialog* prompt, bool (*done)()) {
   gEdPlotPrompt = 1;
   DlgClose(&gEdMapPane);
   DlgAreaDisableAll();
@@ -68,6 +68,8 @@ void RunPrompt(Dialog* prompt, Done done) {
   DlgOpen(&gEdMapPane);
   gEdPlotPrompt = 0;
 }
+
+namespace {
 
 ScenarioShip* SideShip(int32_t slot) {
   return slot >= 0 && slot <= gEdSideRange[gEdSide][1] ? &gEdShips[gEdSide][slot] : nullptr;
@@ -101,7 +103,7 @@ int32_t EdTfPositionCmd(Control*) {
   gEdPlotY[0] = guide->y;
   gEdPlotCount = 1;
   gEdMapClickMode = EDMAPMODE_POINT;
-  RunPrompt(&gEdTfPositionPrompt, [] {
+  EdTfRunPrompt(&gEdTfPositionPrompt, [] {
     if (gEdMapPickIndex == -1) return false;
     EdTfSetPosition();
     return true;

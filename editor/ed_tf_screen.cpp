@@ -1,7 +1,7 @@
 // The TASK FORCE screen: the current task force's members, mission, order
 // and formation in the right panel, the browse through the side's task
-// forces, FORMATION, POSITION and REMOVE. The commands that form and order
-// task forces (ADD, ORDERS) are shown disabled until they are built.
+// forces, ADD, FORMATION, POSITION and REMOVE. ORDERS is shown disabled
+// until it is built.
 #include <cctype>
 #include <cstdio>
 
@@ -93,7 +93,7 @@ CtlFrame gFormationFrame{{nullptr, CTL_FRAME}, 8, 313, 202, 340, "FORMATION"};
 CtlDynamicText gFormation{{nullptr, CTL_DYNAMIC_TEXT}, 41, 325, 171, 333, FormationText, 0, 0, CTL_ALIGN_CENTRE};
 
 CtlTitleBar gLowerTitle{{nullptr, CTL_TITLE_BAR}, "OPTIONS", nullptr};
-CtlButton gAdd{{nullptr, CTL_BUTTON}, 95, 40, 68, "ADD", nullptr, 0, 0, -1};
+CtlButton gAdd{{nullptr, CTL_BUTTON}, 95, 40, 68, "ADD", EdTfAddCmd, 0, 0, 0};
 CtlButton gRemove{{nullptr, CTL_BUTTON}, 95, 60, 68, "REMOVE", EdTfRemove, 0, 0, 0};
 CtlButton gFormationBtn{{nullptr, CTL_BUTTON}, 180, 60, 68, "FORMATION", EdTfFormationDialog, 0, 0, 0};
 CtlButton gPosition{{nullptr, CTL_BUTTON}, 265, 40, 68, "POSITION", EdTfPositionCmd, 0, 0, 0};
@@ -209,6 +209,9 @@ void EdTfEnter() {
   EdFrameBegin(&gScreen, EDSCREEN_TF);
   gRemove.disabled = gNext.disabled = gPrev.disabled = gFormationBtn.disabled = gPosition.disabled =
       tf == nullptr ? -1 : 0;
+  bool free = false;
+  for (int32_t t = 0; t < kTaskForcesPerSide; ++t) free = free || gEdTail.taskForces[gEdSide][t].flagship == -1;
+  gAdd.disabled = free ? 0 : -1;
   EdTfBuildMemberList();
   gMembers.selected = -1;
   gMembers.top = 0;
