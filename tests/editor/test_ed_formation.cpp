@@ -2,6 +2,7 @@
 // numbered around the flagship, the AA DEFENSE rings, and the positions
 // taken from the stations.
 #include <cmath>
+#include <cstring>
 
 #include "core/world/geo.h"
 #include "editor/ed_class.h"
@@ -23,17 +24,17 @@ class EdFormationTest : public edtest::EdTest {
   }
   // A new ship of the type in task force 3, at sea; its slot.
   int32_t Add(int32_t type) {
-    for (int32_t e = 0, free = 0; gEdShipNames[0][e].shipClass != -1; ++e) {
-      if (gEdShipNames[0][e].freeMark != -1) continue;
-      if (EdClassType(gEdShipNames[0][e].shipClass) == type) {
+    for (int32_t e = 0, free = 0; gEdShipNames[gEdSide][e].shipClass != -1; ++e) {
+      if (gEdShipNames[gEdSide][e].freeMark != -1) continue;
+      if (EdClassType(gEdShipNames[gEdSide][e].shipClass) == type) {
         EXPECT_TRUE(EdShipAddFromRoster(free, -1, -1));
-        ScenarioShip s = gEdShips[0][gEdShip];
+        ScenarioShip s = gEdShips[gEdSide][gEdShip];
         s.taskForce = 3;
         s.x = 700000000;
         s.y = 800000000;
         s.heading = 0.0f;
         s.speed = 12;
-        gEdShips[0][gEdShip] = s;
+        gEdShips[gEdSide][gEdShip] = s;
         return gEdShip;
       }
       ++free;
@@ -42,15 +43,15 @@ class EdFormationTest : public edtest::EdTest {
     return -1;
   }
   void Lead(int32_t flagship, int32_t formation, int32_t spacing) {
-    TaskForce tf = gEdTail.taskForces[0][3];
+    TaskForce tf = gEdTail.taskForces[gEdSide][3];
     tf.flagship = static_cast<int16_t>(flagship);
     tf.guide = -1;
     tf.formation = static_cast<int8_t>(formation);
     tf.spacing = spacing;
-    gEdTail.taskForces[0][3] = tf;
+    gEdTail.taskForces[gEdSide][3] = tf;
   }
-  static int32_t Y(int32_t k) { return gEdShips[0][k].stationY; }
-  static int32_t X(int32_t k) { return gEdShips[0][k].stationX; }
+  static int32_t Y(int32_t k) { return gEdShips[gEdSide][k].stationY; }
+  static int32_t X(int32_t k) { return gEdShips[gEdSide][k].stationX; }
 };
 
 TEST_F(EdFormationTest, OneShipStaysWhereItIsAsItsOwnGuide) {
@@ -152,6 +153,59 @@ TEST_F(EdFormationTest, APickedPositionMovesTheFlagshipAndTheFormationFollows) {
   EdTfSetPosition();
   EXPECT_EQ(gEdShips[0][f].x, 705000000);
   EXPECT_EQ(gEdShips[0][f].heading, heading);
+}
+
+TEST_F(EdFormationTest, NewTaskForcesAreNamedBySideAndSlot) {
+  char name[22];
+  EdTfSlotName(0, 0, name);
+  EXPECT_STREQ(name, "TF A");
+  EdTfSlotName(0, 9, name);
+  EXPECT_STREQ(name, "TF J");
+  EdTfSlotName(1, 3, name);
+  EXPECT_STREQ(name, "TF 104");
+}
+
+TEST_F(EdFormationTest, ABaseDestinationIsItsApproachPointAndTheOrderGoesThere) {
+  gEdSide = 1;
+  int32_t own = -1;
+  for (int32_t b = 0; b < EdBaseCount(); ++b) {
+    Base base = gEdTail.bases[b];
+    base.state = 0;
+    base.keyBase = 1;
+    gEdTail.bases[b] = base;
+    if (own == -1 && gNationSide[base.nation] == 1) own = b;
+  }
+  ASSERT_NE(own, -1);
+  Base inactive = gEdTail.bases[own];
+  inactive.state = -1;
+  gEdTail.bases[own] = inactive;
+  const int32_t rows = EdTfBaseList(1, -1, 3);
+  // Inactive bases and the other side's are not listed.
+  int32_t expected = 0;
+  for (int32_t b = 0; b < EdBaseCount(); ++b)
+    if (b != own && gNationSide[gEdTail.bases[b].nation] == 1) ++expected;
+  EXPECT_EQ(rows, expected);
+  EXPECT_GT(EdTfBaseList(1, -1, 1), rows) << "mode 1 lists the bases of any side";
+
+  const int32_t f = Add(SHIPTYPE_CA);
+  Lead(f, FORMATION_LINE_AHEAD, 100000);
+  gEdTf = 3;
+  TaskForce tf = gEdTail.taskForces[1][3];
+  tf.mission = 3;  // DEFEND BASE
+  gEdTail.taskForces[1][3] = tf;
+  EdTfBaseList(1, -1, 3);
+  EdTfPickDestination(0);
+  const TaskForce after = gEdTail.taskForces[1][3];
+  EXPECT_EQ(after.order, ORDER_GO_TO_POSITION);
+  EXPECT_EQ(after.orderTarget, -1);
+  EXPECT_NE(after.missionBase, -1);
+  const Base target = gEdTail.bases[after.missionBase];
+  EXPECT_EQ(after.destX, target.approachX);
+  EXPECT_EQ(after.destY, target.approachY);
+  // A row that is no base sets nothing.
+  const TaskForce before = gEdTail.taskForces[1][3];
+  EdTfPickDestination(kMaxBases);
+  EXPECT_EQ(std::memcmp(&before, &gEdTail.taskForces[1][3], sizeof before), 0);
 }
 
 }  // namespace

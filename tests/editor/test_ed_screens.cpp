@@ -246,6 +246,7 @@ TEST_F(EdScreenTest, TheMapPickFindsBasesFirstThenShipsAtSea) {
   }
 }
 
+// NEW TASK FORCE is left out: its two lists both answer the scroll keys.
 using EdScreenLayoutTest = dlgtest::DlgFixture;
 
 TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
@@ -263,7 +264,10 @@ TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
                  {&gEdShipRemoveDialog, "REMOVE SHIP"}, {&gEdMapPane, "map pane"},
                  {&gEdTfRight, "TF DATA"},              {&gEdTfLower, "TASK FORCE lower panel"},
                  {&gEdTfRemoveDialog, "REMOVE TF"},     {&gEdTfFormationDialog, "FORMATION"},
-                 {&gEdTfSpacingDialog, "SPACING"},      {&gEdTfPositionPrompt, "TF POSITION"}};
+                 {&gEdTfSpacingDialog, "SPACING"},      {&gEdTfPositionPrompt, "TF POSITION"},
+                 {&gEdTfMissionDialog, "TF MISSION"},
+                 {&gEdTfFlagshipDialog, "SELECT FLAGSHIP"}, {&gEdTfDestinationPrompt, "DESTINATION"},
+                 {&gEdTfSelectBasePrompt, "SELECT BASE"}};
   for (const auto& d : dialogs) {
     layouttest::CheckDialogLayout(d.dialog, d.name);
     DlgClose(d.dialog);
