@@ -33,8 +33,7 @@ int32_t EdTfBuildMemberList();
 int32_t EdTfMemberSelect(Control* control, int32_t row);
 inline constexpr int32_t kEdTfRowBytes = 32;
 extern char gEdTfRows[kMaxShips][kEdTfRowBytes];
-// The commands built so far: the browse, REMOVE, FORMATION and POSITION
-// (below).
+// The browse and REMOVE; ADD, FORMATION, POSITION and ORDERS below.
 int32_t EdTfNext(Control* control);
 int32_t EdTfPrev(Control* control);
 int32_t EdTfRemove(Control* control);
@@ -71,6 +70,10 @@ int32_t EdTfAddCmd(Control* control);
 // The bases a destination may be (active, of `side` or any side in mode
 // 1, with the mode's test), upper-cased into the rows; the row count.
 int32_t EdTfBaseList(int32_t side, int32_t excluded, int32_t mode);
+// The base of a row of that list, -1 outside it.
+int32_t EdTfBaseRowBase(int32_t row);
+// The SELECT BASE prompt over the list: the chosen row, or -1 after CANCEL.
+void EdTfRunBasePrompt(int32_t* row);
 // The destination of the current task force from a base row, or from
 // plotted point 0 for row -1.
 int32_t EdTfPickDestination(int32_t row);
@@ -81,3 +84,12 @@ extern Dialog gEdTfNewDialog;
 extern Dialog gEdTfFlagshipDialog;
 extern Dialog gEdTfDestinationPrompt;
 extern Dialog gEdTfSelectBasePrompt;
+
+// ORDERS: a patrol box or line, a plotted course or a return to a port,
+// taken on the map under its prompt; EdTfApplyOrder stores it.
+int32_t EdTfOrdersDialog(Control* control);
+int32_t EdTfApplyOrder(int32_t order, int32_t row);
+extern Dialog gEdTfOrdersDialog;
+extern Dialog gEdTfPlotPrompt;
+extern Dialog gEdTfLinePrompt;
+extern Dialog gEdTfBoxPrompt;

@@ -200,13 +200,20 @@ int32_t EdTfBaseList(int32_t side, int32_t excluded, int32_t mode) {
   return rows;
 }
 
+int32_t EdTfBaseRowBase(int32_t row) { return row >= 0 && row < gBaseList.count ? gBaseRowBase[row] : -1; }
+
+void EdTfRunBasePrompt(int32_t* row) {
+  gBaseRow = -1;
+  EdTfRunPrompt(&gEdTfSelectBasePrompt, [] { return gBaseRow != -1; });
+  *row = gBaseRow;
+}
+
 int32_t EdTfPickDestination(int32_t row) {
   EdPlaySound(kSfxPick, kCentre, 0);
   TaskForce tf = gEdTail.taskForces[gEdSide][gEdTf];
   int32_t x = 0, y = 0;
   if (tf.mission == BOMBARD || tf.mission == TRANSPORT || tf.mission == DEFEND_BASE) {
-    if (row < 0 || row >= gBaseList.count) return -1;
-    const int32_t b = gBaseRowBase[row];
+    const int32_t b = EdTfBaseRowBase(row);
     if (b < 0 || b >= EdBaseCount()) return -1;
     x = gEdTail.bases[b].approachX;
     y = gEdTail.bases[b].approachY;
@@ -304,13 +311,10 @@ int32_t EdTfAddCmd(Control*) {
     const int32_t other = gEdSide == 0 ? 1 : 0;
     if (gMission == BOMBARD) EdTfBaseList(other, -1, 0);
     else EdTfBaseList(gEdSide, -1, gMission == TRANSPORT ? 1 : 3);
-    gBaseRow = -1;
     gEdMapClickMode = gMission == BOMBARD ? EDMAPMODE_PICK_ENEMY_BASE : EDMAPMODE_PICK_OWN_BASE;
-    EdTfRunPrompt(&gEdTfSelectBasePrompt, [] {
-      if (gBaseRow == -1) return false;
-      EdTfPickDestination(gBaseRow);
-      return true;
-    });
+    int32_t row = -1;
+    EdTfRunBasePrompt(&row);
+    if (row != -1) EdTfPickDestination(row);
   }
   gEdMapClickMode = EDMAPMODE_SELECT;
   gEdShip = flagship;

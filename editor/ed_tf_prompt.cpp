@@ -61,6 +61,8 @@ void EdTfRunPrompt(Dialog* prompt, bool (*done)()) {
     const int32_t result = DlgUpdate(prompt, &drew);
     if (drew != 0) Copy(prompt);
     if (result == DLG_RESULT_CANCEL) break;
+    // A prompt's own button may complete the pick.
+    if (done()) break;
   }
   DlgClose(prompt);
   DlgClose(&gEdMapPane);

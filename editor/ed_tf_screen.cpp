@@ -1,7 +1,6 @@
 // The TASK FORCE screen: the current task force's members, mission, order
 // and formation in the right panel, the browse through the side's task
-// forces, ADD, FORMATION, POSITION and REMOVE. ORDERS is shown disabled
-// until it is built.
+// forces and its commands ADD, REMOVE, FORMATION, POSITION and ORDERS.
 #include <cctype>
 #include <cstdio>
 
@@ -97,7 +96,7 @@ CtlButton gAdd{{nullptr, CTL_BUTTON}, 95, 40, 68, "ADD", EdTfAddCmd, 0, 0, 0};
 CtlButton gRemove{{nullptr, CTL_BUTTON}, 95, 60, 68, "REMOVE", EdTfRemove, 0, 0, 0};
 CtlButton gFormationBtn{{nullptr, CTL_BUTTON}, 180, 60, 68, "FORMATION", EdTfFormationDialog, 0, 0, 0};
 CtlButton gPosition{{nullptr, CTL_BUTTON}, 265, 40, 68, "POSITION", EdTfPositionCmd, 0, 0, 0};
-CtlButton gOrders{{nullptr, CTL_BUTTON}, 265, 60, 68, "ORDERS", nullptr, 0, 0, -1};
+CtlButton gOrders{{nullptr, CTL_BUTTON}, 265, 60, 68, "ORDERS", EdTfOrdersDialog, 0, 0, 0};
 CtlButton gNext{{nullptr, CTL_BUTTON}, 350, 40, 68, "NEXT TF", EdTfNext, 0, 0, 0};
 CtlButton gPrev{{nullptr, CTL_BUTTON}, 350, 60, 68, "PREV TF", EdTfPrev, 0, 0, 0};
 
@@ -208,7 +207,7 @@ void EdTfEnter() {
   }
   EdFrameBegin(&gScreen, EDSCREEN_TF);
   gRemove.disabled = gNext.disabled = gPrev.disabled = gFormationBtn.disabled = gPosition.disabled =
-      tf == nullptr ? -1 : 0;
+      gOrders.disabled = tf == nullptr ? -1 : 0;
   bool free = false;
   for (int32_t t = 0; t < kTaskForcesPerSide; ++t) free = free || gEdTail.taskForces[gEdSide][t].flagship == -1;
   gAdd.disabled = free ? 0 : -1;

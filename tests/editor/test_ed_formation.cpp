@@ -155,6 +155,55 @@ TEST_F(EdFormationTest, APickedPositionMovesTheFlagshipAndTheFormationFollows) {
   EXPECT_EQ(gEdShips[0][f].heading, heading);
 }
 
+TEST_F(EdFormationTest, OrdersStoreThePlottedPointsOrThePort) {
+  const int32_t f = Add(SHIPTYPE_CA);
+  Lead(f, FORMATION_LINE_AHEAD, 100000);
+  TaskForce tf = gEdTail.taskForces[0][3];
+  for (TfRoutePoint& p : tf.route) p = TfRoutePoint{-1, -1};
+  tf.route[0] = TfRoutePoint{700000000, 700000000};  // due north
+  tf.order = ORDER_GO_TO_POSITION;
+  gEdTail.taskForces[0][3] = tf;
+  gEdShips[0][f].heading = 45.0f;
+  // Only the starting point plotted: the route stays, the flagship turns.
+  gEdPlotCount = 1;
+  EdTfApplyOrder(ORDER_FOLLOW_PLOT, -1);
+  EXPECT_EQ(gEdTail.taskForces[0][3].order, ORDER_GO_TO_POSITION);
+  EXPECT_EQ(gEdTail.taskForces[0][3].route[0].y, 700000000);
+  EXPECT_NEAR(gEdShips[0][f].heading, 0.0f, 0.5f);
+  // A patrol line of two endpoints.
+  gEdPlotCount = 3;
+  gEdPlotX[1] = 710000000;
+  gEdPlotY[1] = 800000000;
+  gEdPlotX[2] = 720000000;
+  gEdPlotY[2] = 810000000;
+  EdTfApplyOrder(ORDER_PATROL_LINE, -1);
+  const TaskForce line = gEdTail.taskForces[0][3];
+  EXPECT_EQ(line.order, ORDER_PATROL_LINE);
+  EXPECT_EQ(line.route[0].x, 710000000);
+  EXPECT_EQ(line.route[1].y, 810000000);
+  EXPECT_EQ(line.route[2].x, -1);
+  // Return to a port of the side.
+  int32_t port = -1;
+  for (int32_t b = 0; b < EdBaseCount() && port == -1; ++b) {
+    Base base = gEdTail.bases[b];
+    base.state = 0;
+    gEdTail.bases[b] = base;
+    if (gNationSide[base.nation] == 0 && (base.portKind == 1 || base.portKind == 3)) port = b;
+  }
+  ASSERT_NE(port, -1);
+  const int32_t rows = EdTfBaseList(0, -1, -1);
+  int32_t row = -1;
+  for (int32_t r = 0; r < rows; ++r)
+    if (EdTfBaseRowBase(r) == port) row = r;
+  ASSERT_NE(row, -1);
+  EdTfApplyOrder(ORDER_RETURN_TO_BASE, row);
+  const TaskForce home = gEdTail.taskForces[0][3];
+  EXPECT_EQ(home.mission, 5) << "COMPLETED";
+  EXPECT_EQ(home.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(home.orderTarget, port);
+  EXPECT_EQ(home.destX, gEdTail.bases[port].approachX);
+}
+
 TEST_F(EdFormationTest, NewTaskForcesAreNamedBySideAndSlot) {
   char name[22];
   EdTfSlotName(0, 0, name);

@@ -267,7 +267,9 @@ TEST_F(EdScreenLayoutTest, TheScreensPanelsAndDialogsLieOnTheScreen) {
                  {&gEdTfSpacingDialog, "SPACING"},      {&gEdTfPositionPrompt, "TF POSITION"},
                  {&gEdTfMissionDialog, "TF MISSION"},
                  {&gEdTfFlagshipDialog, "SELECT FLAGSHIP"}, {&gEdTfDestinationPrompt, "DESTINATION"},
-                 {&gEdTfSelectBasePrompt, "SELECT BASE"}};
+                 {&gEdTfSelectBasePrompt, "SELECT BASE"}, {&gEdTfOrdersDialog, "SET ORDERS"},
+                 {&gEdTfPlotPrompt, "SET PLOT"},        {&gEdTfLinePrompt, "SET LINE"},
+                 {&gEdTfBoxPrompt, "SET BOX"}};
   for (const auto& d : dialogs) {
     layouttest::CheckDialogLayout(d.dialog, d.name);
     DlgClose(d.dialog);
