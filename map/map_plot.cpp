@@ -1,6 +1,5 @@
 // The target panes that explain a pick on the map, and the plot tools of
 // the SET PLOT, SET LINE and SET BOX panes.
-#include <cstdio>
 
 #include "map/map.h"
 #include "platform/ctl.h"
@@ -11,8 +10,6 @@ namespace {
 constexpr int32_t kPlotSound = 8;
 constexpr int32_t kPaneX = 429, kPaneY = 94, kPaneWidth = 211;
 constexpr int32_t kListPaneHeight = 215, kPointPaneHeight = 159;
-
-char gPointNumber[12];
 
 // SELECT SHIP, SELECT TARGET and SELECT BASE: one list and CANCEL.
 CtlTitleBar gShipTitle{{&gMapPaneList, CTL_TITLE_BAR}, "SELECT SHIP", CmdCancel};
@@ -81,21 +78,6 @@ int32_t MapPlotReplotLast(Control*) {
   if (gPlotCount > 1) --gPlotCount;
   PlotPanesDirty();
   return 0;
-}
-
-const char* MapPlotPointNumberTextFor(int32_t count) {
-  if (count >= kMapPlotSlots) return "";
-  std::snprintf(gPointNumber, sizeof gPointNumber, "%d", static_cast<int>(count));
-  return gPointNumber;
-}
-const char* MapPlotEnterPointTextFor(int32_t count) { return count < kMapPlotSlots ? "ENTER POINT   " : ""; }
-const char* MapPlotEndpointTextFor(int32_t count) {
-  return count == 1 ? "ENTER FIRST ENDPOINT" : "ENTER SECOND ENDPOINT";
-}
-const char* MapPlotCornerTextFor(int32_t count) {
-  static constexpr const char* kCorners[4] = {"ENTER FIRST CORNER", "ENTER SECOND CORNER", "ENTER THIRD CORNER",
-                                              "ENTER FOURTH CORNER"};
-  return count >= 1 && count <= 4 ? kCorners[count - 1] : "";
 }
 
 const char* MapPlotPointNumberText(Control*) { return MapPlotPointNumberTextFor(gPlotCount); }
