@@ -8,6 +8,7 @@
 #include "editor/ed_map.h"
 #include "editor/ed_scen.h"
 #include "editor/ed_screen.h"
+#include "editor/ed_tf.h"
 #include "platform/cursor.h"
 #include "platform/font.h"
 #include "platform/gui_style.h"
@@ -100,6 +101,17 @@ void Plot(const InputEvent* e, bool clearLeg, bool redrawPane) {
   if (redrawPane) gEdMapPane.redraw = -1;
 }
 
+// The row of the destination list whose base is under the pointer.
+int32_t PickListedBase(const InputEvent* e) {
+  for (int32_t row = 0; row < EdTfBaseRowCount(); ++row) {
+    const int32_t b = EdTfBaseRowBase(row);
+    if (b < 0 || b >= EdBaseCount() || !Hit(gEdTail.bases[b].x, gEdTail.bases[b].y, e)) continue;
+    Hover(EDMAPPICK_BASE, gEdTail.bases[b].name);
+    return row;
+  }
+  return -1;
+}
+
 void DrawHover(int32_t object) {
   if (object == gEdMapHoverIndex) return;
   gEdMapHoverIndex = object;
@@ -187,6 +199,16 @@ int32_t EdMapMouse(const InputEvent* e) {
     case EDMAPMODE_BOX:
       SetCursor(kCursorPoint);
       Plot(e, gEdMapClickMode == EDMAPMODE_PLOT, true);
+      break;
+    case EDMAPMODE_PICK_OWN_BASE:
+    case EDMAPMODE_PICK_ENEMY_BASE:
+      object = PickListedBase(e);
+      SetCursor(object == -1 ? kCursorPoint : kCursorSelect);
+      EdTfBaseListShow(object);
+      if (object != -1 && (e->kind & INP_EV_LEFT_DOWN) != 0) {
+        EdPlaySound(kSfxPick, kCentre, 0);
+        gEdMapPickIndex = object;
+      }
       break;
     default: break;
   }

@@ -70,8 +70,11 @@ int32_t EdTfAddCmd(Control* control);
 // The bases a destination may be (active, of `side` or any side in mode
 // 1, with the mode's test), upper-cased into the rows; the row count.
 int32_t EdTfBaseList(int32_t side, int32_t excluded, int32_t mode);
-// The base of a row of that list, -1 outside it.
+// The base of a row of that list, -1 outside it; the list's rows; the
+// row the map points at shown as the list's selected and top row.
 int32_t EdTfBaseRowBase(int32_t row);
+int32_t EdTfBaseRowCount();
+void EdTfBaseListShow(int32_t row);
 // The SELECT BASE prompt over the list: the chosen row, or -1 after CANCEL.
 void EdTfRunBasePrompt(int32_t* row);
 // The destination of the current task force from a base row, or from

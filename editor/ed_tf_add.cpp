@@ -202,9 +202,21 @@ int32_t EdTfBaseList(int32_t side, int32_t excluded, int32_t mode) {
 
 int32_t EdTfBaseRowBase(int32_t row) { return row >= 0 && row < gBaseList.count ? gBaseRowBase[row] : -1; }
 
+int32_t EdTfBaseRowCount() { return gBaseList.count; }
+
+void EdTfBaseListShow(int32_t row) {
+  if (row < 0 || row >= gBaseList.count || row == gBaseList.selected) return;
+  gBaseList.selected = gBaseList.top = row;
+  gEdTfSelectBasePrompt.redraw = -1;
+}
+
 void EdTfRunBasePrompt(int32_t* row) {
   gBaseRow = -1;
-  EdTfRunPrompt(&gEdTfSelectBasePrompt, [] { return gBaseRow != -1; });
+  // A row chosen in the list or a base picked on the map.
+  EdTfRunPrompt(&gEdTfSelectBasePrompt, [] {
+    if (gBaseRow == -1 && gEdMapPickIndex != -1) gBaseRow = gEdMapPickIndex;
+    return gBaseRow != -1;
+  });
   *row = gBaseRow;
 }
 

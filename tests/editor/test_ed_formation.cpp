@@ -7,6 +7,8 @@
 #include "core/world/geo.h"
 #include "editor/ed_class.h"
 #include "editor/ed_map.h"
+#include "platform/dlg.h"
+#include "platform/inp.h"
 #include "editor/ed_roster.h"
 #include "editor/ed_ship.h"
 #include "editor/ed_tf.h"
@@ -202,6 +204,27 @@ TEST_F(EdFormationTest, OrdersStoreThePlottedPointsOrThePort) {
   EXPECT_EQ(home.order, ORDER_RETURN_TO_BASE);
   EXPECT_EQ(home.orderTarget, port);
   EXPECT_EQ(home.destX, gEdTail.bases[port].approachX);
+}
+
+TEST_F(EdFormationTest, ABasePickedOnTheMapIsItsRowOfTheList) {
+  for (int32_t b = 0; b < EdBaseCount(); ++b) gEdTail.bases[b].state = 0;
+  const int32_t rows = EdTfBaseList(0, -1, -1);
+  ASSERT_GE(rows, 2);
+  const int32_t row = rows - 1;
+  const Base b = gEdTail.bases[EdTfBaseRowBase(row)];
+  EdMapSetZoom(6);
+  gEdMapView.centreX = b.x - kMapWorldOffset;
+  gEdMapView.centreY = b.y - kMapWorldOffset;
+  MapClampViewX(&gEdMapView);
+  MapClampViewY(&gEdMapView);
+  gEdMapClickMode = EDMAPMODE_PICK_OWN_BASE;
+  InputEvent e{};
+  e.kind = INP_EV_LEFT_DOWN;
+  e.x = gEdMapPane.x + 5 + MapViewToScreenX(gEdMapView, b.x);
+  e.y = gEdMapPane.y + 30 + MapViewToScreenY(gEdMapView, b.y);
+  EXPECT_EQ(EdMapMouse(&e), -1);
+  EXPECT_EQ(gEdMapPickIndex, row);
+  gEdMapClickMode = EDMAPMODE_SELECT;
 }
 
 TEST_F(EdFormationTest, NewTaskForcesAreNamedBySideAndSlot) {
