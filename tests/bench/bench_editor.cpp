@@ -1,7 +1,7 @@
 // The editor's screens redrawn whole, as after every edit that re-enters a
 // screen: the right panel, the lower panel and the map pane over a new
 // scenario of the first theatre with its bases (and 20 ships at sea on the
-// SHIP screen), the land from the cache.
+// SHIP and TASK FORCE screens), the land from the cache.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "editor/ed_screen.h"
 #include "editor/ed_ship.h"
 #include "editor/ed_sub.h"
+#include "editor/ed_tf.h"
 #include "platform/dlg.h"
 #include "platform/gfx.h"
 #include "platform/gui.h"
@@ -109,5 +110,27 @@ void BM_EdShipScreenRedraw(benchmark::State& state) {
   EdShipLeave(0);
 }
 BENCHMARK(BM_EdShipScreenRedraw)->Arg(15)->Arg(8)->ArgNames({"zoom"})->Unit(benchmark::kMicrosecond);
+
+// The 20 ships of the SHIP screen's figures in one task force with a route.
+void BM_EdTfScreenRedraw(benchmark::State& state) {
+  if (World().ready && gEdTail.taskForces[0][0].flagship == -1 && gEdSideRange[0][1] >= 0) {
+    gEdSide = 0;
+    for (int32_t k = 0; k <= gEdSideRange[0][1]; ++k) {
+      gEdShips[0][k].taskForce = 0;
+      gEdShips[0][k].order = ORDER_FORMATION;
+    }
+    TaskForce tf = gEdTail.taskForces[0][0];
+    tf.flagship = 0;
+    tf.order = ORDER_FOLLOW_PLOT;
+    for (int32_t k = 0; k < 5; ++k) tf.route[k] = TfRoutePoint{kMapWorldOffset + 60000000 + k * 10000000, kMapWorldOffset + 90000000};
+    gEdTail.taskForces[0][0] = tf;
+    gEdTf = 0;
+    EdTfLayoutFormation();
+  }
+  EdMapSetZoom(static_cast<int32_t>(state.range(0)));
+  Redraw(state, EDSCREEN_TF, EdTfEnter, EdTfUpdate, &gEdTfRight, &gEdTfLower);
+  EdTfLeave(0);
+}
+BENCHMARK(BM_EdTfScreenRedraw)->Arg(15)->Arg(8)->ArgNames({"zoom"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
