@@ -106,25 +106,25 @@ TEST_F(EdBuildTest, ABattleBuiltFromAnEmptyTheatreIsWhatTheGameReads) {
   EXPECT_EQ(gBases[ports[1]].state, 0);
   const TaskForce a = gTaskForces[0][0];
   EXPECT_STREQ(a.name, "TF A");
-  EXPECT_EQ(a.mission, 2);
-  EXPECT_EQ(a.order, ORDER_GO_TO_POSITION);
-  EXPECT_EQ(a.destX, home0.approachX - 2000000);
+  EXPECT_EQ(+a.mission, 2);
+  EXPECT_EQ(+a.order, ORDER_GO_TO_POSITION);
+  EXPECT_EQ(+a.destX, home0.approachX - 2000000);
   const TaskForce line = gTaskForces[1][0];
   EXPECT_STREQ(line.name, "TF 101");
-  EXPECT_EQ(line.order, ORDER_PATROL_LINE);
-  EXPECT_EQ(line.route[1].y, home1.approachY - 1000000);
+  EXPECT_EQ(+line.order, ORDER_PATROL_LINE);
+  EXPECT_EQ(+line.route[1].y, home1.approachY - 1000000);
   const TaskForce back = gTaskForces[1][1];
   EXPECT_STREQ(back.name, "TF 102");
-  EXPECT_EQ(back.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(back.mission, 5);
+  EXPECT_EQ(+back.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+back.mission, 5);
   // The game's flagships are ship-table indices: side 1's follow side 0's.
-  EXPECT_EQ(a.flagship, 0);
-  EXPECT_EQ(line.flagship, 2);
-  EXPECT_EQ(back.flagship, 3);
-  EXPECT_EQ(gShips[4].taskForce, 1) << "the second ship of TF 102";
-  EXPECT_EQ(gShips[1].x, gEdShips[0][1].x) << "its station from the layout";
-  EXPECT_EQ(gSubPatrols[1][4].area, 6);
-  EXPECT_EQ(gSubPatrols[1][4].state, 0);
+  EXPECT_EQ(+a.flagship, 0);
+  EXPECT_EQ(+line.flagship, 2);
+  EXPECT_EQ(+back.flagship, 3);
+  EXPECT_EQ(+gShips[4].taskForce, 1) << "the second ship of TF 102";
+  EXPECT_EQ(+gShips[1].x, +gEdShips[0][1].x) << "its station from the layout";
+  EXPECT_EQ(+gSubPatrols[1][4].area, 6);
+  EXPECT_EQ(+gSubPatrols[1][4].state, 0);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST_F(EdFormationTest, OneShipStaysWhereItIsAsItsOwnGuide) {
   EdTfLayoutFormation();
   EXPECT_EQ(X(f), 0);
   EXPECT_EQ(Y(f), 0);
-  EXPECT_EQ(gEdShips[0][f].x, 700000000);
-  EXPECT_EQ(gEdTail.taskForces[0][3].guide, f);
+  EXPECT_EQ(+gEdShips[0][f].x, 700000000);
+  EXPECT_EQ(+gEdTail.taskForces[0][3].guide, f);
 }
 
 TEST_F(EdFormationTest, LineStationsAreNumberedAroundTheFlagshipNeverZero) {
@@ -95,18 +95,18 @@ TEST_F(EdFormationTest, LineStationsAreNumberedAroundTheFlagshipNeverZero) {
         continue;
       }
       const int32_t offset = kSpacing * c.v[other++];
-      EXPECT_EQ(gEdShips[0][slot].guide, slots[c.flagship]);
+      EXPECT_EQ(+gEdShips[0][slot].guide, slots[c.flagship]);
       if (c.formation == FORMATION_LINE_AHEAD) {
         EXPECT_EQ(Y(slot), offset);
         EXPECT_EQ(X(slot), 0);
         // Heading north: a negative offset lies ahead, to the north.
-        EXPECT_EQ(gEdShips[0][slot].y, 800000000 + offset) << "slot " << slot;
-        EXPECT_EQ(gEdShips[0][slot].x, 700000000);
+        EXPECT_EQ(+gEdShips[0][slot].y, 800000000 + offset) << "slot " << slot;
+        EXPECT_EQ(+gEdShips[0][slot].x, 700000000);
       } else {
         EXPECT_EQ(X(slot), offset);
-        EXPECT_EQ(gEdShips[0][slot].x, 700000000 + offset) << "slot " << slot;
+        EXPECT_EQ(+gEdShips[0][slot].x, 700000000 + offset) << "slot " << slot;
       }
-      EXPECT_EQ(gEdShips[0][slot].speed, 12);
+      EXPECT_EQ(+gEdShips[0][slot].speed, 12);
     }
   }
 }
@@ -127,7 +127,7 @@ TEST_F(EdFormationTest, AaDefensePutsDestroyersOnTheOuterRingAroundACarrier) {
   }
   EXPECT_EQ(X(cv), 0);
   EXPECT_EQ(Y(cv), 0);
-  EXPECT_EQ(gEdTail.taskForces[0][3].guide, cv) << "the flagship guides in every formation";
+  EXPECT_EQ(+gEdTail.taskForces[0][3].guide, cv) << "the flagship guides in every formation";
 }
 
 TEST_F(EdFormationTest, APickedPositionMovesTheFlagshipAndTheFormationFollows) {
@@ -141,20 +141,20 @@ TEST_F(EdFormationTest, APickedPositionMovesTheFlagshipAndTheFormationFollows) {
   gEdPlotX[1] = 710000000;
   gEdPlotY[1] = 800000000;
   EdTfSetPosition();
-  EXPECT_EQ(gEdShips[0][f].x, 710000000);
-  EXPECT_NEAR(gEdShips[0][f].heading, 90.0f, 0.5f) << "turned toward route point 0";
-  EXPECT_EQ(gEdShips[0][other].heading, gEdShips[0][f].heading);
+  EXPECT_EQ(+gEdShips[0][f].x, 710000000);
+  EXPECT_NEAR(+gEdShips[0][f].heading, 90.0f, 0.5f) << "turned toward route point 0";
+  EXPECT_EQ(+gEdShips[0][other].heading, +gEdShips[0][f].heading);
   // Two ships: the other's station number is -2 (never 0), two spacings ahead, east.
-  EXPECT_EQ(gEdShips[0][other].x, 710000000 + 200000);
-  EXPECT_EQ(gEdShips[0][other].y, 800000000);
+  EXPECT_EQ(+gEdShips[0][other].x, 710000000 + 200000);
+  EXPECT_EQ(+gEdShips[0][other].y, 800000000);
   // Without a route the heading stays.
   tf.route[0] = TfRoutePoint{-1, -1};
   gEdTail.taskForces[0][3] = tf;
   const float heading = gEdShips[0][f].heading;
   gEdPlotX[1] = 705000000;
   EdTfSetPosition();
-  EXPECT_EQ(gEdShips[0][f].x, 705000000);
-  EXPECT_EQ(gEdShips[0][f].heading, heading);
+  EXPECT_EQ(+gEdShips[0][f].x, 705000000);
+  EXPECT_EQ(+gEdShips[0][f].heading, heading);
 }
 
 TEST_F(EdFormationTest, OrdersStoreThePlottedPointsOrThePort) {
@@ -169,9 +169,9 @@ TEST_F(EdFormationTest, OrdersStoreThePlottedPointsOrThePort) {
   // Only the starting point plotted: the route stays, the flagship turns.
   gEdPlotCount = 1;
   EdTfApplyOrder(ORDER_FOLLOW_PLOT, -1);
-  EXPECT_EQ(gEdTail.taskForces[0][3].order, ORDER_GO_TO_POSITION);
-  EXPECT_EQ(gEdTail.taskForces[0][3].route[0].y, 700000000);
-  EXPECT_NEAR(gEdShips[0][f].heading, 0.0f, 0.5f);
+  EXPECT_EQ(+gEdTail.taskForces[0][3].order, ORDER_GO_TO_POSITION);
+  EXPECT_EQ(+gEdTail.taskForces[0][3].route[0].y, 700000000);
+  EXPECT_NEAR(+gEdShips[0][f].heading, 0.0f, 0.5f);
   // A patrol line of two endpoints.
   gEdPlotCount = 3;
   gEdPlotX[1] = 710000000;
@@ -180,10 +180,10 @@ TEST_F(EdFormationTest, OrdersStoreThePlottedPointsOrThePort) {
   gEdPlotY[2] = 810000000;
   EdTfApplyOrder(ORDER_PATROL_LINE, -1);
   const TaskForce line = gEdTail.taskForces[0][3];
-  EXPECT_EQ(line.order, ORDER_PATROL_LINE);
-  EXPECT_EQ(line.route[0].x, 710000000);
-  EXPECT_EQ(line.route[1].y, 810000000);
-  EXPECT_EQ(line.route[2].x, -1);
+  EXPECT_EQ(+line.order, ORDER_PATROL_LINE);
+  EXPECT_EQ(+line.route[0].x, 710000000);
+  EXPECT_EQ(+line.route[1].y, 810000000);
+  EXPECT_EQ(+line.route[2].x, -1);
   // Return to a port of the side.
   int32_t port = -1;
   for (int32_t b = 0; b < EdBaseCount() && port == -1; ++b) {
@@ -200,10 +200,10 @@ TEST_F(EdFormationTest, OrdersStoreThePlottedPointsOrThePort) {
   ASSERT_NE(row, -1);
   EdTfApplyOrder(ORDER_RETURN_TO_BASE, row);
   const TaskForce home = gEdTail.taskForces[0][3];
-  EXPECT_EQ(home.mission, 5) << "COMPLETED";
-  EXPECT_EQ(home.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(home.orderTarget, port);
-  EXPECT_EQ(home.destX, gEdTail.bases[port].approachX);
+  EXPECT_EQ(+home.mission, 5) << "COMPLETED";
+  EXPECT_EQ(+home.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+home.orderTarget, port);
+  EXPECT_EQ(+home.destX, +gEdTail.bases[port].approachX);
 }
 
 TEST_F(EdFormationTest, ABasePickedOnTheMapIsItsRowOfTheList) {
@@ -268,12 +268,12 @@ TEST_F(EdFormationTest, ABaseDestinationIsItsApproachPointAndTheOrderGoesThere) 
   EdTfBaseList(1, -1, 3);
   EdTfPickDestination(0);
   const TaskForce after = gEdTail.taskForces[1][3];
-  EXPECT_EQ(after.order, ORDER_GO_TO_POSITION);
-  EXPECT_EQ(after.orderTarget, -1);
-  EXPECT_NE(after.missionBase, -1);
+  EXPECT_EQ(+after.order, ORDER_GO_TO_POSITION);
+  EXPECT_EQ(+after.orderTarget, -1);
+  EXPECT_NE(+after.missionBase, -1);
   const Base target = gEdTail.bases[after.missionBase];
-  EXPECT_EQ(after.destX, target.approachX);
-  EXPECT_EQ(after.destY, target.approachY);
+  EXPECT_EQ(+after.destX, +target.approachX);
+  EXPECT_EQ(+after.destY, +target.approachY);
   // A row that is no base sets nothing.
   const TaskForce before = gEdTail.taskForces[1][3];
   EdTfPickDestination(kMaxBases);

@@ -33,7 +33,7 @@ TEST(EdBaseStepRules, EachFieldStepsWithinItsLimits) {
       {"supplies past 99,999", EdStepStores(99995, 1), 99990},
       {"fuel down by ten", EdStepStores(100, -1), 90},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(+c.got, +c.want) << c.name;
 }
 
 TEST(EdBaseStepRules, AircraftCountsStayWithinTheHangar) {
@@ -96,28 +96,28 @@ TEST_F(EdScreenTest, ChangeSideGivesTheBaseToTheOtherSideEmptiedOfAircraftAndShi
 
   EdBaseChangeSide(nullptr);
   const Base after = gEdTail.bases[changed];
-  EXPECT_EQ(after.nation, NATION_GERMAN);
+  EXPECT_EQ(+after.nation, NATION_GERMAN);
   for (const AircraftSlot& slot : after.aircraft) {
-    EXPECT_EQ(slot.type, 255);
-    EXPECT_EQ(slot.assigned, 0);
+    EXPECT_EQ(+slot.type, 255);
+    EXPECT_EQ(+slot.assigned, 0);
   }
-  EXPECT_EQ(gEdShips[1][0].base, -1) << "the ship in port there is unassigned";
-  EXPECT_EQ(gEdShips[1][1].base, bases[1]);
+  EXPECT_EQ(+gEdShips[1][0].base, -1) << "the ship in port there is unassigned";
+  EXPECT_EQ(+gEdShips[1][1].base, bases[1]);
   EXPECT_EQ(gEdBase, bases[1]) << "the screen moves to the side's next base";
   EXPECT_EQ(gEdScreen, -1);
   // A German base goes to the British.
   gEdBase = changed;
   EdBaseChangeSide(nullptr);
-  EXPECT_EQ(gEdTail.bases[changed].nation, NATION_BRITISH);
+  EXPECT_EQ(+gEdTail.bases[changed].nation, NATION_BRITISH);
 }
 
 TEST_F(EdScreenTest, StatusRadioWritesTheStateAndReentersTheScreen) {
   gEdBase = 0;
   EdBaseStatusRadio(1, nullptr, 0);
-  EXPECT_EQ(gEdTail.bases[0].state, -1) << "INACTIVE";
+  EXPECT_EQ(+gEdTail.bases[0].state, -1) << "INACTIVE";
   EXPECT_EQ(gEdScreen, -1);
   EXPECT_EQ(EdBaseStatusRadio(1, nullptr, 1), 1);
-  EXPECT_EQ(gEdTail.bases[0].state, 0) << "ACTIVE";
+  EXPECT_EQ(+gEdTail.bases[0].state, 0) << "ACTIVE";
 }
 
 TEST_F(EdScreenTest, AircraftTypesStepPastThoseThatDoNotSuitTheBase) {
@@ -131,7 +131,7 @@ TEST_F(EdScreenTest, AircraftTypesStepPastThoseThatDoNotSuitTheBase) {
   for (int32_t step = 0; step <= n + 1; ++step) {
     number = EdStepAircraftType(b, number, 1, n);
     if (number != 0) {
-      EXPECT_GE(gAircraftTypes[nation][number - 1].role, 5) << "type " << number - 1;
+      EXPECT_GE(+gAircraftTypes[nation][number - 1].role, 5) << "type " << number - 1;
     }
   }
   // Stepping down from none starts at the last type that suits.
@@ -186,8 +186,8 @@ TEST_F(EdScreenTest, SubOpsRadiosChangeOnlyTheChosenSubmarine) {
   EdSubSetArea(1, nullptr, 6);
   EdSubStatusRadio(1, nullptr, 1);
   for (const SubPatrol& s : gEdTail.subPatrols[1]) {
-    EXPECT_EQ(s.state, -1) << "nothing is chosen: no record changes";
-    EXPECT_EQ(s.area, 0);
+    EXPECT_EQ(+s.state, -1) << "nothing is chosen: no record changes";
+    EXPECT_EQ(+s.area, 0);
   }
   SubPatrol p = gEdTail.subPatrols[1][3];
   p.state = 0;
@@ -198,11 +198,11 @@ TEST_F(EdScreenTest, SubOpsRadiosChangeOnlyTheChosenSubmarine) {
   EXPECT_EQ(gEdDlgScratch[0], 2) << "the area radio shows its area";
   EXPECT_EQ(gEdDlgScratch[1], 1) << "and the status radio ON PATROL";
   EdSubSetArea(1, nullptr, 6);
-  EXPECT_EQ(gEdTail.subPatrols[1][3].area, 6) << "area 7 is stored as 6";
-  EXPECT_EQ(gEdTail.subPatrols[1][3].state, 0) << "and it stays on patrol";
+  EXPECT_EQ(+gEdTail.subPatrols[1][3].area, 6) << "area 7 is stored as 6";
+  EXPECT_EQ(+gEdTail.subPatrols[1][3].state, 0) << "and it stays on patrol";
   EdSubStatusRadio(1, nullptr, 0);
-  EXPECT_EQ(gEdTail.subPatrols[1][3].state, -1);
-  EXPECT_EQ(gEdTail.subPatrols[1][2].state, -1);
+  EXPECT_EQ(+gEdTail.subPatrols[1][3].state, -1);
+  EXPECT_EQ(+gEdTail.subPatrols[1][2].state, -1);
 }
 
 TEST_F(EdScreenTest, TheMapPickFindsBasesFirstThenShipsAtSea) {

@@ -31,16 +31,16 @@ TEST_F(EdShipScreenTest, AddTakesTheRowsFreeRosterEntryAndAppendsASlot) {
   EXPECT_EQ(gEdSideRange[1][1], 0);
   EXPECT_EQ(gEdShip, 0);
   const ScenarioShip s = gEdShips[1][0];
-  EXPECT_EQ(s.shipClass, first.shipClass);
+  EXPECT_EQ(+s.shipClass, +first.shipClass);
   EXPECT_EQ(std::strncmp(s.name, first.name, sizeof s.name), 0);
-  EXPECT_EQ(s.base, 3);
-  EXPECT_EQ(s.arrivalDelay, 5);
-  EXPECT_EQ(s.rosterEntry, 0);
-  EXPECT_EQ(s.fuel, static_cast<int32_t>(gEdClass.tmpl.fuelCapacity));
-  EXPECT_EQ(gEdShipNames[1][0].freeMark, 0) << "the name is taken";
+  EXPECT_EQ(+s.base, 3);
+  EXPECT_EQ(+s.arrivalDelay, 5);
+  EXPECT_EQ(+s.rosterEntry, 0);
+  EXPECT_EQ(+s.fuel, static_cast<int32_t>(gEdClass.tmpl.fuelCapacity));
+  EXPECT_EQ(+gEdShipNames[1][0].freeMark, 0) << "the name is taken";
   // Row 0 is now the second entry.
   ASSERT_TRUE(EdShipAddFromRoster(0, 3, 0));
-  EXPECT_EQ(gEdShips[1][1].rosterEntry, 1);
+  EXPECT_EQ(+gEdShips[1][1].rosterEntry, 1);
   EXPECT_FALSE(EdShipAddFromRoster(kEdRosterEntries, 3, 0)) << "a row past the free names adds nothing";
   EXPECT_EQ(Slots(), 2);
 }
@@ -84,28 +84,28 @@ TEST_F(EdShipScreenTest, RemovingKeepsTaskForcesAndGuidesOnTheirShips) {
   gEdTf = 5;
   EdShipRemoveCurrent();
   EXPECT_EQ(Slots(), 3);
-  EXPECT_EQ(gEdTail.taskForces[1][2].flagship, 2) << "the task force stays on the same ship";
-  EXPECT_EQ(gEdTail.taskForces[1][2].guide, 2);
-  EXPECT_EQ(gEdTail.taskForces[1][5].flagship, 0);
-  EXPECT_EQ(gEdShips[1][1].guide, 0);
-  EXPECT_EQ(gEdShips[1][2].name, lastName);
-  EXPECT_EQ(gEdTail.radar[0][1 * kRadarBytesPerSide + 2], 1) << "the radar grades move with the ship";
+  EXPECT_EQ(+gEdTail.taskForces[1][2].flagship, 2) << "the task force stays on the same ship";
+  EXPECT_EQ(+gEdTail.taskForces[1][2].guide, 2);
+  EXPECT_EQ(+gEdTail.taskForces[1][5].flagship, 0);
+  EXPECT_EQ(+gEdShips[1][1].guide, 0);
+  EXPECT_EQ(+gEdShips[1][2].name, lastName);
+  EXPECT_EQ(+gEdTail.radar[0][1 * kRadarBytesPerSide + 2], 1) << "the radar grades move with the ship";
   EXPECT_EQ(gEdShip, 2) << "the previous ship, wrapping to the last";
   EXPECT_EQ(gEdTf, 2);
 
   gEdShip = 0;  // the flagship of task force 5
   gEdTf = 5;
   EdShipRemoveCurrent();
-  EXPECT_EQ(gEdTail.taskForces[1][5].flagship, -1) << "its task force is dissolved";
-  EXPECT_EQ(gEdShips[1][0].taskForce, -1) << "and its other ship is left without one";
-  EXPECT_EQ(gEdTf, gEdShips[1][gEdShip].taskForce);
+  EXPECT_EQ(+gEdTail.taskForces[1][5].flagship, -1) << "its task force is dissolved";
+  EXPECT_EQ(+gEdShips[1][0].taskForce, -1) << "and its other ship is left without one";
+  EXPECT_EQ(gEdTf, +gEdShips[1][gEdShip].taskForce);
 
   EdShipRemoveCurrent();
   EdShipRemoveCurrent();
   EXPECT_EQ(gEdSideRange[1][0], -1);
   EXPECT_EQ(gEdSideRange[1][1], -1);
   EXPECT_EQ(gEdShip, -1);
-  for (int32_t e = 0; e < 4; ++e) EXPECT_EQ(gEdShipNames[1][e].freeMark, -1) << "every name is free again";
+  for (int32_t e = 0; e < 4; ++e) EXPECT_EQ(+gEdShipNames[1][e].freeMark, -1) << "every name is free again";
 }
 
 TEST_F(EdShipScreenTest, NextAndPreviousWrapOverTheSidesSlots) {
@@ -135,7 +135,7 @@ TEST_F(EdShipScreenTest, TheDialogsStepRules) {
       {"fuel at most the capacity", EdStepShipFuel(995, 1000, 1), 1000},
       {"fuel down below 0", EdStepShipFuel(5, 1000, -1), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(+c.got, +c.want) << c.name;
 }
 
 TEST_F(EdShipScreenTest, PortAndTaskForceFieldsStepThroughWhatIsInUse) {
@@ -226,9 +226,9 @@ TEST_F(EdShipScreenTest, TaskForceMembersListCarriersFirstAndRemoveFreesTheSlot)
   gEdTf = 4;
   gEdShips[1][0].guide = 2;
   EdTfRemoveCurrent();
-  EXPECT_EQ(gEdTail.taskForces[1][4].flagship, -1);
-  for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(gEdShips[1][k].taskForce, -1);
-  EXPECT_EQ(gEdShips[1][0].guide, 2) << "the guide stays for a later layout";
+  EXPECT_EQ(+gEdTail.taskForces[1][4].flagship, -1);
+  for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(+gEdShips[1][k].taskForce, -1);
+  EXPECT_EQ(+gEdShips[1][0].guide, 2) << "the guide stays for a later layout";
   EXPECT_EQ(gEdTf, -1);
 }
 
