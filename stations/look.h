@@ -1,19 +1,148 @@
-// The outside view (station 9) and its event camera.
+// The outside view: the renderer that every window showing the sea draws
+// through (the outside strip of the bridges and air ops, the turret and
+// torpedo views, the lookout), the sky and the sea around it, the VIEW panel,
+// the lookout station (9) and the event camera.
+//
+// Projection: a camera at (x, y) looks along a bearing; an object's lateral
+// offset and depth ahead come from the whole-degree sine and cosine tables,
+// its column is lateral x 426 / depth + the window's centre column and its
+// base line min(500,000 / depth, 50) rows below the horizon (row 65 of every
+// window). Objects are drawn as scaled sprites from the farthest to the
+// nearest.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "platform/dlg.h"
+#include "platform/gfx.h"
+
 struct InputEvent;
+struct Control;
 
 void LookEnter();
 void LookUpdate();
 void LookLeave();
 void LookKey(uint16_t key, const InputEvent* event);
 void LookMouse(const InputEvent* event);
+
+// ---------------------------------------------------------------------------
+// The renderer
+
+enum ViewObjectKind : uint8_t {
+  VIEWOBJ_SHIP = 0,
+  VIEWOBJ_SPLASH = 1,
+  VIEWOBJ_SMOKE = 3,
+  VIEWOBJ_AIRCRAFT = 5,
+  VIEWOBJ_LAND = 7,
+  VIEWOBJ_SHELL_NIGHT = 8,
+  VIEWOBJ_SHELL_DAY = 9,
+};
+
+#pragma pack(push, 1)
+// One object of a frame's draw list. For shells id is the signed drawing
+// height; depth is -1 once the object is drawn.
+struct OutsideViewEntry {
+  uint8_t kind;  // VIEWOBJ_
+  int16_t id;
+  int32_t lateral;  // world units across the line of sight, right positive
+  int32_t depth;    // world units ahead, divided by 2 x zoom when zoomed
+};
+// Per model and aspect frame, points in pixels of the unscaled picture; x -1
+// marks an empty slot.
+struct ShipFramePoint {
+  int16_t x, y;
+};
+struct ShipFrameEntry {
+  ShipFramePoint main[6];       // main-battery mounts
+  ShipFramePoint secondary[6];  // secondary-battery mounts
+  ShipFramePoint a;  // x: the bow end, over which hits spread; y: the waterline row
+  ShipFramePoint b;  // the fire stands midway between x(B) and x(A)
+};
+#pragma pack(pop)
+static_assert(sizeof(OutsideViewEntry) == 11);
+static_assert(offsetof(OutsideViewEntry, lateral) == 3);
+static_assert(sizeof(ShipFrameEntry) == 56);
+static_assert(offsetof(ShipFrameEntry, a) == 48);
+
+inline constexpr int32_t kOutsideDrawListMax = 200;
+inline constexpr int32_t kShipFramesPerModel = 7;
+inline constexpr int32_t kShipModelBytes = kShipFramesPerModel * static_cast<int32_t>(sizeof(ShipFrameEntry));
+inline constexpr int32_t kOutsideHorizonRow = 65;
+inline constexpr int32_t kOutsideFocal = 426;
+
+// The frame's draw list (null between frames) and its length.
+extern OutsideViewEntry* gOutsideDrawList;
+extern int32_t gOutsideDrawCount;
+// The view the frame draws into; gCurView points at it during the frame.
+extern View gOutsideView;
+// The view's bearing (float degrees) and zoom (0..3: 1x, 2x, 4x, 6x).
+extern float gViewBearing;
+extern int16_t gViewZoom;
+
+// The aspect frame (0 bow-on .. 6 stern-on) of a whole-degree aspect.
+extern const int8_t gAspectFrame[360];
+
+// Sets up the window of the requested station (its extent; left and top 0)
+// on the back buffer, or on the lookout's bitmap for station 9.
+void LookSetOutsideWindow(int32_t station);
+// Draws one frame of the outside view along the bearing for the requested
+// station, and keeps the bearing as gViewBearing.
+void LookDrawOutsideView(float bearing);
+// Projects one object and appends it to the draw list, or drops it when it
+// is behind, nearer than 2, beyond the longest visual range or outside the
+// 45-degree half-angle (narrowed by the zoom).
+void LookAddToDrawList(uint8_t kind, int32_t cameraX, int32_t cameraY, int32_t x, int32_t y, float bearing,
+                       int16_t id);
+// Draws the entries far to near and marks each drawn.
+void LookDrawList(int32_t cameraX, int32_t cameraY);
+void LookDrawObject(int32_t entry, int32_t cameraX, int32_t cameraY);
+// The screen column and base line of a draw-list entry in the current view.
+int32_t LookEntryColumn(const OutsideViewEntry& e);
+int32_t LookEntryBaseLine(const OutsideViewEntry& e);
+
+// ---------------------------------------------------------------------------
+// Sky, sea, outside strip and VIEW panel
+
+// The current sky picture (a whole PCX file) and its size; null when none.
+extern uint8_t* gSkyPicture;
+extern int32_t gSkyPictureSize;
+// Wind speed in knots x 4 + 20: the wave marks' drift.
+extern int16_t gWaveDrift;
+extern const int16_t gWaveRowY[7];
+extern const int16_t gWaveRowLen[7];
+// The digit of SKY-n.PCX for a wind force.
+int32_t LookSkyDigit(int32_t windForce);
+// Reads the sky picture of the weather's wind force into gSkyPicture and its
+// palette into gSkyPalette.
+void LookLoadSkyPicture();
+void LookFreeSkyPicture();
+void LookAllocWaves();
+void LookFreeWaves();
+// Moves the wave marks by the wind and draws them on the current view.
+void LookDrawSea(float bearing);
+void LookDrawWave(int32_t row, int32_t mark);
+// Redraws the outside strip of the flag bridge, ship bridge and air ops;
+// with update not 0 copies the panel's rectangle to the screen.
+void LookRefreshStationView(int32_t update);
+// Turns gViewBearing by n degrees, keeping it in [0, 360).
+void LookRotateBearing(int16_t n);
+
+// The VIEW panel: the outside strip and its bearing and zoom controls.
+extern Dialog gViewPanel;
+int32_t LookBarLeft10(Control* control);
+int32_t LookBarRight10(Control* control);
+int32_t LookBarZoomIn(Control* control);
+int32_t LookBarZoomOut(Control* control);
+const char* LookBarBearingText(Control* control);
+const char* LookBarZoomText(Control* control);
+
+// ---------------------------------------------------------------------------
+// The event camera and target tracking
+
 // Once per unheld pass before the simulation work: moves the event camera.
 void LookUpdateEventCamera();
 
-struct Control;
 // Value callbacks of the VIEW CONTROL dialog's "Events" and "Target" radio
 // groups: the event camera and target tracking switches.
 int32_t UiViewEventsValue(int32_t set, Control* control, int32_t value);
@@ -31,3 +160,14 @@ extern int32_t gEventCameraOn;
 extern int32_t gEventCamState;
 extern int32_t gEventCamShip;
 extern int32_t gEventCamTicks;
+// Target tracking (VIEW CONTROL "Target", 0 off).
+extern int32_t gTrackTargetOn;
+// Where the camera stands and looks: at the current ship along the view
+// bearing, or west of a watched ship looking east; with tracking on, the
+// bearing of the current ship's gunnery target.
+extern int32_t gCameraX;
+extern int32_t gCameraY;
+extern float gCameraBearing;
+// The lookout's own 320 x 100 picture, and the ship it opened with.
+extern Bitmap gLookoutBitmap;
+extern int16_t gLookoutShip;

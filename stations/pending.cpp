@@ -61,9 +61,6 @@ void LookUpdate() {}
 void LookLeave() {}
 void LookKey(uint16_t, const InputEvent*) {}
 void LookMouse(const InputEvent*) {}
-void LookUpdateEventCamera() {}
-int32_t UiViewEventsValue(int32_t, Control*, int32_t) { return 0; }
-int32_t UiViewTargetValue(int32_t, Control*, int32_t) { return 0; }
 
 // stations/rpt.h
 void RptVisibilityDialog() {}

@@ -18,10 +18,9 @@ uint8_t* g3dAirShapes = nullptr;
 uint8_t* gShipProfiles = nullptr;
 uint8_t* g2dGunShapes = nullptr;
 uint8_t* gMapLandCache = nullptr;
+int32_t g3dShipFrameBytes = 0;
 
 namespace {
-
-int32_t sShipFrameBytes = 0;  // size of 3dships.dat, for the class checks
 
 enum class ModelKind { SHAPE_BANK, SHIP_FRAMES, PROFILES };
 
@@ -70,7 +69,7 @@ void DbLoadShapes() {
     if (image == nullptr || size < 0 || !ModelIntact(image, size, file.kind)) FatalExit(FATAL_FILE);
     KitFree(*file.image);  // a second load (tests) replaces the first
     *file.image = image;
-    if (file.kind == ModelKind::SHIP_FRAMES) sShipFrameBytes = size;
+    if (file.kind == ModelKind::SHIP_FRAMES) g3dShipFrameBytes = size;
   }
 }
 
@@ -81,7 +80,7 @@ void DbLoadAll() {
   DbCheckClassReferences();
   gPathGridBlock = static_cast<int16_t*>(MemAlloc(kPathGridBytes));
   DbLoadShapes();
-  DbCheckClassModels(sShipFrameBytes);
+  DbCheckClassModels(g3dShipFrameBytes);
   gMapLandCache = static_cast<uint8_t*>(MemAlloc(kMapLandCacheBytes));
   gLandMapRuns = nullptr;
   gDisplayMapRuns = nullptr;

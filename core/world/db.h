@@ -155,6 +155,8 @@ extern uint8_t* g2dSpriteShapes;  // 2dsprite.shp
 extern uint8_t* g3dAirShapes;     // 3dair_4.shp
 extern uint8_t* gShipProfiles;    // 2dships.dat, mount positions and gun kinds per profile
 extern uint8_t* g2dGunShapes;     // 2dguns.shp
+// The size of 3dships.dat: the models it holds bound what the outside view draws.
+extern int32_t g3dShipFrameBytes;
 
 // The map's land-image cache, taken from the arena with the databases.
 inline constexpr int32_t kMapLandCacheBytes = 50000;
