@@ -116,3 +116,5 @@ bool ArtWriteFlags(const std::string& dataDir);
 // The ship bridge's list and trim dial and flood-bar frame.
 bool ArtWriteGauges(const std::string& dataDir);
 bool ArtWriteModels(const std::string& gameDir);
+// The outside view's sky pictures, one a weather, into the game folder's ART.
+bool ArtWriteSkies(const std::string& gameDir);

@@ -97,7 +97,7 @@ bool WriteShips(const std::string& dir) {
 }
 
 // A burst growing and cooling over `count` frames.
-void AddFlashes(BankBuilder& bank, int32_t count, int32_t maxRadius) {
+void AddFlashes(BankBuilder& bank, int32_t count, int32_t maxRadius, bool topLeft) {
   for (int32_t k = 0; k < count; ++k) {
     const double t = count > 1 ? static_cast<double>(k) / (count - 1) : 0.0;
     const int32_t r = 1 + static_cast<int32_t>(std::lround(maxRadius * std::sqrt(t)));
@@ -106,12 +106,13 @@ void AddFlashes(BankBuilder& bank, int32_t count, int32_t maxRadius) {
     const int32_t hot = kFire + 15 - static_cast<int32_t>(t * 12);
     ArtDisc(c, m, m, r, r, t > 0.6 ? kSmoke + 3 : kFire + 4);
     if (r > 2) ArtDisc(c, m, m, r * 2 / 3, r * 2 / 3, hot);
-    bank.Add(c, m, m);
+    bank.Add(c, topLeft ? 0 : m, topLeft ? 0 : m);
   }
 }
 
-// Flames standing on their drawing point (bottom centre), flickering.
-void AddFires(BankBuilder& bank, int32_t count, int32_t width, int32_t height) {
+// Flames standing on their drawing point (bottom centre, or the top-left
+// corner), flickering.
+void AddFires(BankBuilder& bank, int32_t count, int32_t width, int32_t height, bool topLeft) {
   for (int32_t k = 0; k < count; ++k) {
     Canvas c(width, height, kKey);
     const int32_t m = width / 2;
@@ -119,12 +120,12 @@ void AddFires(BankBuilder& bank, int32_t count, int32_t width, int32_t height) {
     ArtPolygon(c, {0, height - 1, m, height - 1 - h1, width - 1, height - 1}, kFire + 5);
     ArtPolygon(c, {m / 2, height - 1, m + (k % 3) - 1, height - 1 - h2, width - 1 - m / 2, height - 1}, kFire + 11);
     ArtPolygon(c, {m - 2, height - 1, m, height - 1 - h2 / 2, m + 2, height - 1}, kFire + 15);
-    bank.Add(c, m, height - 1);
+    bank.Add(c, topLeft ? 0 : m, topLeft ? 0 : height - 1);
   }
 }
 
-// A water column rising and falling over `count` frames, standing on its
-// drawing point.
+// A water column rising and falling over `count` frames, its drawing point
+// the top-left corner.
 void AddColumns(BankBuilder& bank, int32_t count, int32_t width, int32_t height) {
   for (int32_t k = 0; k < count; ++k) {
     const int32_t h = 2 + static_cast<int32_t>(height * std::sin(kPi * k / (count - 1)));
@@ -132,7 +133,7 @@ void AddColumns(BankBuilder& bank, int32_t count, int32_t width, int32_t height)
     const int32_t base = height + 2, m = width / 2;
     ArtPolygon(c, {0, base, m - 1, base - h, m + 1, base - h, width - 1, base}, kFoam + 4);
     ArtPolygon(c, {m - 1, base, m, base - h + 1, m + 1, base}, kFoam + 7);
-    bank.Add(c, m, base);
+    bank.Add(c, 0, 0);
   }
 }
 
@@ -148,19 +149,20 @@ void AddBowWaves(BankBuilder& bank, int32_t count, bool headOn, int32_t width, i
   }
 }
 
+// The outside view places every sprite by its top-left corner.
 bool WriteOutsideSprites(const std::string& dir) {
   BankBuilder bank;
   for (int32_t i = 0; i < 20; ++i) AddDot(bank);  // 0..19 not used
-  AddFlashes(bank, 19, 14);                        // 20..38 hit flashes
+  AddFlashes(bank, 19, 14, true);                  // 20..38 hit flashes
   AddDot(bank);                                    // 39
-  AddFires(bank, 20, 24, 32);                      // 40..59 fire
-  AddFlashes(bank, 20, 10);                        // 60..79 muzzle flashes
-  AddColumns(bank, 31, 14, 64);                    // 80..110 splashes and torpedo columns
+  AddFires(bank, 20, 24, 32, true);                // 40..59 fire
+  AddFlashes(bank, 20, 10, true);                  // 60..79 muzzle flashes
+  AddColumns(bank, 31, 12, 26);                    // 80..110 splashes and torpedo columns, up to 49 yd
   {
     Canvas c(240, 24, kKey);  // 111 land on the horizon
     ArtPolygon(c, {0, 23, 40, 6, 90, 12, 90, 23}, kSmoke + 2);
     ArtPolygon(c, {80, 23, 130, 2, 200, 10, 239, 23}, kSmoke + 1);
-    bank.Add(c, 120, 23);
+    bank.Add(c, 0, 0);
   }
   AddBowWaves(bank, 3, false, 30, 10);  // 112..114 from the side
   AddBowWaves(bank, 3, true, 30, 8);    // 115..117 head-on
@@ -168,7 +170,7 @@ bool WriteOutsideSprites(const std::string& dir) {
     Canvas c(40, 24, kKey);  // 118 smoke
     ArtDisc(c, 14, 14, 13, 9, kSmoke + 3);
     ArtDisc(c, 25, 11, 13, 10, kSmoke + 4);
-    bank.Add(c, 20, 23);
+    bank.Add(c, 0, 0);
   }
   const std::vector<uint8_t> image = bank.Build();
   return !image.empty() && ArtWriteFile(dir + "/3dsprite.shp", image);
@@ -195,9 +197,9 @@ void AddRings(BankBuilder& bank, int32_t count) {
 
 bool WriteBandSprites(const std::string& dir) {
   BankBuilder bank;
-  AddFlashes(bank, 10, 7);                  // 0..9 hit flashes
+  AddFlashes(bank, 10, 7, false);           // 0..9 hit flashes
   for (int32_t i = 0; i < 3; ++i) AddDot(bank);  // 10..12
-  AddFires(bank, 8, 16, 20);                // 13..20 fire
+  AddFires(bank, 8, 16, 20, false);         // 13..20 fire
   AddDot(bank);                             // 21: splash frame 0 is never drawn
   AddRings(bank, 19);                       // 22..40: map splashes, 21 + frame 1..19
   AddBowWaves(bank, 20, false, 20, 12);     // 41..60 bow wave

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string game = argv[1];
-  if (!ArtWritePictures(game, argv[2]) || !ArtWriteBanks(game) || !ArtWriteModels(game)) {
+  if (!ArtWritePictures(game, argv[2]) || !ArtWriteBanks(game) || !ArtWriteModels(game) ||
+      !ArtWriteSkies(game)) {
     std::fprintf(stderr, "art: the art was not written\n");
     return 1;
   }
