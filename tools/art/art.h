@@ -116,5 +116,8 @@ bool ArtWriteFlags(const std::string& dataDir);
 // The ship bridge's list and trim dial and flood-bar frame.
 bool ArtWriteGauges(const std::string& dataDir);
 bool ArtWriteModels(const std::string& gameDir);
+// The outside view's ship models (3dships.shp and .dat), one a class of the
+// navies' source files, into the game folder's DATA.
+bool ArtWriteShipModels(const std::string& dataDir, const std::vector<std::string>& navyFiles);
 // The outside view's sky pictures, one a weather, into the game folder's ART.
 bool ArtWriteSkies(const std::string& gameDir);

@@ -1,6 +1,5 @@
-// Placeholders of the model files the databases load: one generic ship in
-// its seven aspects for every model number, the outside view's and the ship
-// band's sprites, one generic aircraft for every aircraft model, the gun
+// Placeholders of the model files the databases load: the outside view's
+// and the ship band's sprites, one generic aircraft for every aircraft model, the gun
 // mounts of every gun group, and empty ship-band layouts. Each has every
 // entry the screens index, in the formats the loaders check.
 #include <algorithm>
@@ -14,86 +13,14 @@ namespace {
 using namespace pal;
 
 constexpr double kPi = 3.14159265358979323846;
-// A class index entry names its model in one byte.
-constexpr int32_t kShipModels = 256;
-constexpr int32_t kShipFrames = 7;
 // The aircraft models that the type tables name (0 .. 37), five frames each.
 constexpr int32_t kAirModels = 38;
 constexpr int32_t kAirFrames = 5;
 constexpr int32_t kGunGroups = 14;
 
-constexpr int32_t kBroadside = 240, kShipHeight = 62, kWaterline = 60;
-constexpr double kDeck = 0.045;                                // ArtShip's freeboard, of the length
-constexpr double kTurrets[] = {0.74, 0.64, 0.22, 0.32};      // main mounts along the hull
-constexpr double kTurretHeight[] = {0.059, 0.079, 0.059, 0.079};  // gun line above the waterline
-
-int32_t FrameWidth(int32_t f) {
-  return std::max(30, static_cast<int32_t>(std::lround(kBroadside * std::sin(f * kPi / 12.0))));
-}
-
-void Put16(std::vector<uint8_t>* out, int32_t v) {
-  out->push_back(static_cast<uint8_t>(v));
-  out->push_back(static_cast<uint8_t>(v >> 8));
-}
-
 int32_t AddDot(BankBuilder& bank) {
   Canvas c(1, 1, kDarkGrey);
   return bank.Add(c, 0, 0);
-}
-
-// The broadside squeezed to `width` columns (nearest column), as the ship
-// looks from further ahead.
-void Squeeze(const Canvas& from, Canvas& to) {
-  for (int32_t y = 0; y < to.height; ++y)
-    for (int32_t x = 0; x < to.width; ++x) {
-      const int32_t sx = x * from.width / to.width;
-      to.pixels[static_cast<size_t>(y) * to.width + x] = from.pixels[static_cast<size_t>(y) * from.width + sx];
-    }
-}
-
-bool WriteShips(const std::string& dir) {
-  Canvas broadside(kBroadside + 4, kShipHeight, kKey);
-  ArtShip(broadside, ShipKind::BATTLESHIP, 0, kWaterline, kBroadside, kShip + 10);
-  // The hull below the deck line a shade darker than the upperworks.
-  const int32_t deckRow = kWaterline - static_cast<int32_t>(kDeck * kBroadside);
-  for (int32_t y = deckRow; y < kShipHeight; ++y)
-    for (int32_t x = 0; x < broadside.width; ++x) {
-      uint8_t& p = broadside.pixels[static_cast<size_t>(y) * broadside.width + x];
-      if (p != kKey) p = kShip + 6;
-    }
-  BankBuilder bank;
-  for (int32_t f = 0; f < kShipFrames; ++f) {
-    Canvas frame(FrameWidth(f), kShipHeight, kKey);
-    Squeeze(broadside, frame);
-    bank.Add(frame, 0, 0);
-  }
-  for (int32_t m = 1; m < kShipModels; ++m)
-    for (int32_t f = 0; f < kShipFrames; ++f) bank.Repeat(f);
-  const std::vector<uint8_t> shapes = bank.Build();
-
-  // Frame data: the main mounts where the turrets are, no secondary mounts,
-  // A at the bow on the upper hull and B a third of the way along.
-  std::vector<uint8_t> frames;
-  for (int32_t m = 0; m < kShipModels; ++m)
-    for (int32_t f = 0; f < kShipFrames; ++f) {
-      const size_t start = frames.size();
-      const int32_t w = FrameWidth(f);
-      for (int32_t s = 0; s < 6; ++s) {
-        const bool used = s < 4;
-        Put16(&frames, used ? static_cast<int32_t>(kTurrets[s] * (w - 1)) : -1);
-        Put16(&frames, used ? kWaterline - static_cast<int32_t>(kTurretHeight[s] * kBroadside) : -1);
-      }
-      for (int32_t s = 0; s < 6; ++s) {
-        Put16(&frames, -1);
-        Put16(&frames, -1);
-      }
-      Put16(&frames, w - 1);
-      Put16(&frames, kWaterline - 6);
-      Put16(&frames, w / 3);
-      Put16(&frames, kWaterline - 6);
-      if (frames.size() - start != static_cast<size_t>(kShipFrameModelBytes / kShipFrames)) return false;
-    }
-  return !shapes.empty() && ArtWriteFile(dir + "/3dships.shp", shapes) && ArtWriteFile(dir + "/3dships.dat", frames);
 }
 
 // A burst growing and cooling over `count` frames.
@@ -264,6 +191,6 @@ bool WriteProfiles(const std::string& dir) {
 
 bool ArtWriteModels(const std::string& gameDir) {
   const std::string dir = gameDir + "/DATA";
-  return WriteShips(dir) && WriteOutsideSprites(dir) && WriteBandSprites(dir) && WriteAircraft(dir) &&
+  return WriteOutsideSprites(dir) && WriteBandSprites(dir) && WriteAircraft(dir) &&
          WriteGuns(dir) && WriteProfiles(dir);
 }

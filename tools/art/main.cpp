@@ -1,23 +1,25 @@
 // Draws the pictures and the shape banks and model placeholders that the
 // programs load at start-up, into a game folder:
 //
-//   art GAME_DIR FONT_DIR
+//   art GAME_DIR FONT_DIR NAVY_FILE...
 //
 // GAME_DIR gets ART/*.PCX and DATA/*.SHP, *.dat; FONT_DIR holds the BDF
-// faces the pictures' lettering is set in.
+// faces the pictures' lettering is set in; the navies' files give the ship
+// classes whose models are drawn.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/art/art.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: art GAME_DIR FONT_DIR\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: art GAME_DIR FONT_DIR NAVY_FILE...\n");
     return 1;
   }
   const std::string game = argv[1];
   if (!ArtWritePictures(game, argv[2]) || !ArtWriteBanks(game) || !ArtWriteModels(game) ||
-      !ArtWriteSkies(game)) {
+      !ArtWriteSkies(game) || !ArtWriteShipModels(game + "/DATA", std::vector<std::string>(argv + 3, argv + argc))) {
     std::fprintf(stderr, "art: the art was not written\n");
     return 1;
   }

@@ -3,7 +3,9 @@
 // side in a gun duel with the first enemy ship, 5,000 yards ahead and
 // broadside on. The VIEW panel shows the strip and the turret's window below
 // it shows the same bearing at twice the magnification. A script drives it:
-// each Enter moves to the next hour (noon, dusk, night) and Esc ends the run.
+// each Enter moves to the next hour (noon, dusk, night), then to a line-up
+// of the scenario's first battleship, heavy cruiser, destroyer and carrier
+// abreast at 5,000 yards by day, and Esc ends the run.
 //
 //   outdemo GAME_FOLDER SCENARIO_FILE [DRIVER_FILE]
 //
@@ -134,6 +136,34 @@ void StageDuel(int16_t own, int16_t enemy) {
   gSmokeClouds[0] = {b.x + 60000, b.y - 40000, 200};
 }
 
+// The first ship of each type abreast, 450 yards apart, 5,000 yards ahead,
+// broadside on; no firing.
+void StageLineup(int16_t own) {
+  const int8_t types[4] = {SHIPTYPE_BB, SHIPTYPE_CA, SHIPTYPE_DD, SHIPTYPE_CV};
+  int32_t placed = 0;
+  for (int8_t type : types) {
+    for (int16_t i = 0; i < gShipCount; ++i) {
+      if (i == own || gShips[i].type != type) continue;
+      Ship& s = gShips[i];
+      s.status = SHIPSTATUS_ACTIVE;
+      s.x = gShips[own].x - 67500 + 45000 * placed++;
+      s.y = gShips[own].y - kRange;
+      s.heading = 90.0f;
+      s.orderedSpeed = 0;
+      gSightMatrix[own * kMaxShips + i] = 1;
+      gShipBurning[i] = 0;
+      for (int32_t m = 0; m < gShipGunMountCount[i]; ++m) gShipGunMounts[i][m].firingFlash = 0;
+      Printf("line-up type %d ship %d class %d model %d scale %d\n", static_cast<int>(type), static_cast<int>(i),
+             static_cast<int>(gShipClassId[i]), static_cast<int>(gShip3dModel[i]), static_cast<int>(gShip3dScale[i]));
+      break;
+    }
+  }
+  std::memset(gShipHitFlash, 0, sizeof gShipHitFlash);
+  for (Splash& s : gSplashes) s.age = -1;
+  for (Shell& s : gShells) s.countdown = 0;
+  for (SmokeCloud& c : gSmokeClouds) c.countdown = -1;
+}
+
 void ShowPhase(const Phase& phase, int16_t enemy) {
   gClock.hour = phase.hour;
   gClock.minute = phase.minute;
@@ -219,6 +249,10 @@ void WaitForEnter() {
     ShowPhase(phase, enemy);
     WaitForEnter();
   }
+  for (int16_t i = 0; i < gShipCount; ++i) gShips[i].status = SHIPSTATUS_SUNK;
+  StageLineup(own);
+  ShowPhase(kPhases[0], enemy);
+  WaitForEnter();
   gVidTable.leaveMode();
   HostExitProcess(0);
 }

@@ -49,7 +49,7 @@ DemoRun RunDemo(const std::string& scenario) {
   if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   std::ifstream in(log);
   for (std::string line; std::getline(in, line);) run.log.push_back(line);
-  for (const char* name : {"duel_day", "duel_dusk", "duel_night"}) {
+  for (const char* name : {"duel_day", "duel_dusk", "duel_night", "lineup_day"}) {
     HeadlessIndexed image;
     if (HeadlessReadIndexed(dir + "/" + name + ".idx", image)) run.shots[name] = image;
   }
@@ -80,12 +80,12 @@ class OutDemoRun : public ::testing::Test {
 };
 DemoRun OutDemoRun::run_;
 
-TEST_F(OutDemoRun, TheRunEndsCleanlyAfterThreeHours) {
+TEST_F(OutDemoRun, TheRunEndsCleanlyAfterItsFourPictures) {
   EXPECT_EQ(run_.exitStatus, 0);
   int32_t phases = 0;
   for (const std::string& line : run_.log) phases += line.find("clock ") != std::string::npos;
-  EXPECT_EQ(phases, 3);
-  EXPECT_EQ(run_.shots.size(), 3u);
+  EXPECT_EQ(phases, 4);
+  EXPECT_EQ(run_.shots.size(), 4u);
 }
 
 TEST_F(OutDemoRun, TheStripShowsSkySeaAndTheEnemyBroadside) {
@@ -99,12 +99,11 @@ TEST_F(OutDemoRun, TheStripShowsSkySeaAndTheEnemyBroadside) {
     EXPECT_TRUE(sea >= 48 && sea <= 63) << x << " " << int(sea);
   }
   // The enemy at 500,000 units stands on row 66 (one row below the
-  // horizon; the scaled draw may reach a row further), on the centre
-  // column, in the hull colours.
-  EXPECT_GT(Count(day, kStripX + 150, kStripY + 40, 80, 28, 16, 47), 30);
-  EXPECT_GE(At(day, kStripX + 189, kStripY + 64), 16);
-  EXPECT_LE(At(day, kStripX + 189, kStripY + 64), 47);
-  EXPECT_EQ(Count(day, kStripX, kStripY + 68, kStripW, kStripH - 68, 16, 47), 0) << "nothing of it under the sea";
+  // horizon), about the centre column, in the hull colours, with its
+  // waterline on that row.
+  EXPECT_GT(Count(day, kStripX + 170, kStripY + 50, 40, 17, 16, 47), 8);
+  EXPECT_GT(Count(day, kStripX + 170, kStripY + 66, 40, 1, 16, 47), 4);
+  EXPECT_EQ(Count(day, kStripX, kStripY + 67, kStripW, kStripH - 67, 16, 47), 0) << "nothing of it under the sea";
   // Fire and flashes (96..127) on and about it; the turret's doubled view
   // shows more of it.
   EXPECT_GT(Count(day, kStripX + 150, kStripY + 30, 80, 37, 96, 127), 0);
