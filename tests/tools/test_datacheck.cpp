@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,41 @@ TEST_F(DatacheckTest, TheManifestMustHoldEveryClassWithItsNumbers) {
 }
 
 }  // namespace
+
+TEST(DatacheckViewArt, EveryShipFramePointLiesInsideItsPicture) {
+  const Bytes shapes = Load("3dships.shp"), built = Load("3dships.dat");
+  ASSERT_FALSE(shapes.empty());
+  ASSERT_FALSE(built.empty());
+  struct Case {
+    const char* what;
+    size_t at;  // byte of the frame data changed; SIZE_MAX none
+    int16_t value;
+  };
+  const size_t frame3 = 3 * 56, model2 = 2 * kShipFrameModelBytes;
+  const Case cases[] = {
+      {"the built models", SIZE_MAX, 0},
+      {"a main mount right of its picture", frame3 + 0, 30000},
+      {"a secondary mount below its picture", model2 + 24 + 2, 30000},
+      {"the bow point left of its picture", model2 + 48, -2},
+      {"no fire point", frame3 + 52, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes frames = built;
+    if (c.at != SIZE_MAX) {
+      // The slot changed must be a used one: give it a point first.
+      Put<int16_t>(frames, c.at - c.at % 4, 0);
+      Put<int16_t>(frames, c.at - c.at % 4 + 2, 0);
+      Put<int16_t>(frames, c.at, c.value);
+    }
+    datacheck::Report r;
+    datacheck::CheckShipFrames(shapes, frames, r);
+    EXPECT_EQ(r.Ok(), c.at == SIZE_MAX) << (r.errors.empty() ? std::string("no error") : r.errors.front());
+    if (c.at != SIZE_MAX) {
+      EXPECT_TRUE(Mentions(r, "outside its picture"));
+    }
+  }
+}
 
 TEST(DatacheckMapArt, TheMapsBanksMustHoldWhatTheMapDraws) {
   namespace fs = std::filesystem;

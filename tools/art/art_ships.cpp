@@ -65,10 +65,11 @@ void Turret(Canvas& c, int32_t x, int32_t top, int32_t w, int32_t h, bool forwar
   else ArtLine(c, std::max(0, x - w / 2 - barrel), y, x - w / 2, y, colour - 2);
 }
 
-// The broadside's picture: the hull's length, and from the mast heads down
-// to the waterline, its bottom row.
+// The broadside's picture: the hull's length, and from the mast heads (its
+// top row, so that the bank keeps the whole picture) down to the waterline,
+// its bottom row.
 int32_t BroadsideHeight(const shipdb::ClassSource& k, const Px& px) {
-  return px.Of(HeightsOf(k.type, k.length).mast) + 3;
+  return px.Of(HeightsOf(k.type, k.length).mast) + 1;
 }
 
 Drawn DrawBroadside(const shipdb::ClassSource& k, const Px& px, Canvas& c) {
@@ -98,7 +99,7 @@ Drawn DrawBroadside(const shipdb::ClassSource& k, const Px& px, Canvas& c) {
     ArtRect(c, x - half, towerTop, x + half, base, kShip + 10);
     ArtRect(c, x - half / 2, towerTop - std::max(1, px.Of(6)), x + half / 2, towerTop, kShip + 12);
     // A mast above the tower.
-    ArtLine(c, x, std::max(0, w - px.Of(h.mast)), x, towerTop, kShip + 3);
+    ArtLine(c, x, 0, x, towerTop, kShip + 3);
     if (i == 0) d.bridgeX = x;
   }
   // Funnels: where the class puts them, else spread over the machinery.
@@ -153,11 +154,36 @@ void Put16(std::vector<uint8_t>* out, int32_t v) {
   out->push_back(static_cast<uint8_t>(v >> 8));
 }
 
-void PutPoints(std::vector<uint8_t>* out, const std::vector<std::pair<int32_t, int32_t>>& points, double squeeze) {
+// The first column and row with a pixel: the bank keeps the picture from
+// there, so the frame points count from there too.
+struct Corner {
+  int32_t x = 0, y = 0;
+};
+Corner FirstPixel(const Canvas& c) {
+  Corner k{c.width, c.height};
+  for (int32_t y = 0; y < c.height; ++y)
+    for (int32_t x = 0; x < c.width; ++x) {
+      if (c.pixels[static_cast<size_t>(y) * c.width + x] == kKey) continue;
+      k.x = std::min(k.x, x);
+      k.y = std::min(k.y, y);
+    }
+  return k;
+}
+
+void PutPoint(std::vector<uint8_t>* out, int32_t x, int32_t y, const Corner& k) {
+  Put16(out, x - k.x);
+  Put16(out, y - k.y);
+}
+
+void PutPoints(std::vector<uint8_t>* out, const std::vector<std::pair<int32_t, int32_t>>& points, double squeeze,
+               const Corner& k) {
   for (size_t s = 0; s < 6; ++s) {
-    const bool used = s < points.size();
-    Put16(out, used ? static_cast<int32_t>(points[s].first * squeeze) : -1);
-    Put16(out, used ? points[s].second : -1);
+    if (s < points.size()) {
+      PutPoint(out, std::max(k.x, static_cast<int32_t>(points[s].first * squeeze)), std::max(k.y, points[s].second), k);
+    } else {
+      Put16(out, -1);
+      Put16(out, -1);
+    }
   }
 }
 
@@ -217,14 +243,13 @@ bool ArtWriteShipModels(const std::string& dataDir, const std::vector<std::strin
                                        std::max(2, beam), length);
       Canvas frame(width, broadside.height, kKey);
       Squeeze(broadside, frame);
-      bank.Add(frame, 0, 0);
+      const Corner k = FirstPixel(frame);
+      bank.Add(frame, k.x, k.y);
       const double squeeze = static_cast<double>(width) / length;
-      PutPoints(&frames, d.main, squeeze);
-      PutPoints(&frames, d.secondary, squeeze);
-      Put16(&frames, width - 1);
-      Put16(&frames, d.waterline);
-      Put16(&frames, static_cast<int32_t>(d.bridgeX * squeeze));
-      Put16(&frames, d.waterline);
+      PutPoints(&frames, d.main, squeeze, k);
+      PutPoints(&frames, d.secondary, squeeze, k);
+      PutPoint(&frames, width - 1, d.waterline, k);
+      PutPoint(&frames, std::max(k.x, static_cast<int32_t>(d.bridgeX * squeeze)), d.waterline, k);
     }
   }
   const std::vector<uint8_t> shapes = bank.Build();

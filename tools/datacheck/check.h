@@ -81,4 +81,9 @@ void CheckSounds(const std::string& gameDir, Report& report);
 // with the map.
 void CheckMapArt(const std::string& gameDir, Report& report);
 
+// The outside view's art: the frame points of every ship model inside its
+// pictures, the effects bank's entries, the sky pictures' sizes.
+void CheckShipFrames(const Bytes& shapes, const Bytes& frames, Report& report);
+void CheckViewArt(const std::string& gameDir, Report& report);
+
 }  // namespace datacheck

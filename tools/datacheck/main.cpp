@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   datacheck::CheckMaps(argv[1], report);
   datacheck::CheckSounds(argv[1], report);
   datacheck::CheckMapArt(argv[1], report);
+  datacheck::CheckViewArt(argv[1], report);
   for (const std::string& e : report.errors) std::fprintf(stderr, "datacheck: %s\n", e.c_str());
   if (!report.Ok()) return 1;
   std::printf("datacheck: %s: data set intact\n", argv[1]);
