@@ -165,9 +165,11 @@ void LookDrawOutsideView(float bearing) {
     camY = gShips[gCurrentShip].y;
   }
 
+  LookSetOutsideWindow(gStationRequested);
+  // The lookout's picture exists only while its station is open.
+  if (gOutsideView.bitmap->pixels == nullptr) return;
   gOutsideDrawList = static_cast<OutsideViewEntry*>(MemAlloc(kOutsideDrawListMax * sizeof(OutsideViewEntry)));
   gOutsideDrawCount = 0;
-  LookSetOutsideWindow(gStationRequested);
   View* const saved = gCurView;
   gCurView = &gOutsideView;
   if (gSkyPicture != nullptr) GfxDecodePcx(&gOutsideView, gSkyPicture, gSkyPictureSize);

@@ -102,6 +102,7 @@ class LookTest : public ::testing::Test {
     for (SmokeCloud& c : gSmokeClouds) c.countdown = -1;
     for (Shell& s : gShells) s.countdown = 0;
     std::memset(gSightMatrix, 0, sizeof gSightMatrix);
+    std::memset(gShipContactFlag, 0, sizeof gShipContactFlag);
     std::memset(gShipIlluminated, 0, sizeof gShipIlluminated);
     std::memset(gShipBurning, 0, sizeof gShipBurning);
     std::memset(gShipHitFlash, 0, sizeof gShipHitFlash);
@@ -590,6 +591,27 @@ TEST_F(LookTest, TargetTrackingTurnsTheStripToTheTarget) {
   EXPECT_NEAR(gCameraBearing, 90.0f, 0.5f);
   LookRefreshStationView(0);
   EXPECT_NEAR(gViewBearing, 90.0f, 0.5f) << "the strip looks along the tracked bearing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LookTest, TheLookoutsViewDrawsIntoItsOwnPictureOnlyWhileItExists) {
+  gCurrentShip = AddShip(0, 0, 0.0f);
+  const int16_t ship = AddShip(0, -80000, 90.0f);
+  gShipContactFlag[ship] = 1;
+  gStationRequested = 9;
+  gLookoutShip = gCurrentShip;
+  gLookoutBitmap = Bitmap{};
+  LookDrawOutsideView(0.0f);
+  EXPECT_EQ(std::count(screen_.begin(), screen_.end(), 0), static_cast<long>(screen_.size()));
+  std::vector<uint8_t> picture(320 * 100, 0);
+  gLookoutBitmap = {picture.data(), 319, 99, 0, 0};
+  LookDrawOutsideView(0.0f);
+  EXPECT_EQ(picture[static_cast<size_t>(69) * 320 + 159], 19) << "a ship reported to the player is drawn";
+  EXPECT_EQ(std::count(screen_.begin(), screen_.end(), 0), static_cast<long>(screen_.size()));
+  gLookoutBitmap = Bitmap{};
 }
 
 }  // namespace
