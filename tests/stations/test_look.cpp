@@ -218,9 +218,9 @@ TEST_F(LookTest, ObjectsProjectToTheirColumnAndRowOrAreDropped) {
     if (c.kept) {
       const OutsideViewEntry e = gOutsideDrawList[0];
       EXPECT_EQ(e.kind, VIEWOBJ_SHIP);
-      EXPECT_EQ(e.id, 7);
-      EXPECT_EQ(e.lateral, c.lateral);
-      EXPECT_EQ(e.depth, c.depth);
+      EXPECT_EQ(static_cast<int32_t>(e.id), 7);
+      EXPECT_EQ(static_cast<int32_t>(e.lateral), c.lateral);
+      EXPECT_EQ(static_cast<int32_t>(e.depth), c.depth);
       EXPECT_EQ(LookEntryColumn(e), c.column);
       EXPECT_EQ(LookEntryBaseLine(e), c.baseLine);
     }
@@ -232,7 +232,7 @@ TEST_F(LookTest, TheListHoldsTwoHundredObjects) {
   OpenList();
   for (int32_t i = 0; i < 205; ++i) LookAddToDrawList(VIEWOBJ_LAND, 0, 0, 0, -1000 - i, 0.0f, 0);
   EXPECT_EQ(gOutsideDrawCount, kOutsideDrawListMax);
-  EXPECT_EQ(gOutsideDrawList[199].depth, 1199);
+  EXPECT_EQ(static_cast<int32_t>(gOutsideDrawList[199].depth), 1199);
   CloseList();
 }
 
@@ -250,8 +250,8 @@ TEST_F(LookTest, NearerObjectsAreDrawnOverFartherOnesWhateverTheOfferOrder) {
     for (int16_t id : order) LookAddToDrawList(VIEWOBJ_SPLASH, 0, 0, gSplashes[id].x, gSplashes[id].y, 0.0f, id);
     std::fill(screen_.begin(), screen_.end(), 0);
     LookDrawList(0, 0);
-    EXPECT_EQ(gOutsideDrawList[0].depth, -1);
-    EXPECT_EQ(gOutsideDrawList[1].depth, -1);
+    EXPECT_EQ(static_cast<int32_t>(gOutsideDrawList[0].depth), -1);
+    EXPECT_EQ(static_cast<int32_t>(gOutsideDrawList[1].depth), -1);
     EXPECT_EQ(CountOf(182), 0) << "the far splash is wholly behind the near one";
     EXPECT_EQ(BoxOf(181), (std::array<int32_t, 4>{kCentre - 10, 77 - 19, kCentre + 8, 76}));
     CloseList();
