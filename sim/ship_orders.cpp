@@ -48,16 +48,44 @@ void DropTrackPoint(int16_t i) {
   t[2].state = kTrackPointFree;
 }
 
+
+// Steers at the first plotted point, moving on to the next one once it is
+// reached; true when the last point is reached.
+bool SteerAlongPlot(int16_t i) {
+  Ship& s = gShips[i];
+  PlotPoint* p = gShipPlots[i];
+  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
+  ShipSteerAt(i, p[0].x, p[0].y);
+  if (DistTo(s, p[0].x, p[0].y) >= a) return false;
+  if (!PointSet(p[1])) return true;
+  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
+  p[kShipPlotPoints - 1] = {-1, -1};
+  ShipSteerAt(i, p[0].x, p[0].y);
+  return false;
+}
+
 // Steering at a point of the formation (a station, a turning point of the
 // guide); where land lies between, the ship closes on the guide instead,
-// whose way is open sea, until the way to the point is clear.
+// whose way is open sea, until the way to the point is clear. Where land
+// lies between the ship and the guide too, it sails a route round the land
+// to where the guide is, planned again once in ten game seconds as the
+// guide moves on.
 void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y) {
   const Ship& s = gShips[i];
-  if (GeoSeaLineClear(s.x, s.y, x, y) == 0 && GeoSeaLineClear(s.x, s.y, guide.x, guide.y) != 0) {
+  if (GeoSeaLineClear(s.x, s.y, x, y) != 0) {
+    ShipSteerAt(i, x, y);
+  } else if (GeoSeaLineClear(s.x, s.y, guide.x, guide.y) != 0) {
     ShipSteerAt(i, guide.x, guide.y);
-    return;
+  } else {
+    const PlotPoint& next = gShipPlots[i][0];
+    const bool due = gPassPhase == 0 && gClock.second % 10 == 0;
+    if ((!due && PointSet(next) && GeoSeaLineClear(s.x, s.y, next.x, next.y) != 0) ||
+        NavFindPath(-1, ShipSide(i), i, guide.x, guide.y) == 0) {
+      SteerAlongPlot(i);
+    } else {
+      ShipSteerAt(i, x, y);
+    }
   }
-  ShipSteerAt(i, x, y);
 }
 
 // Steering at a station kept on the guide of the ship's task force.
@@ -179,21 +207,6 @@ bool PlotLeadsTo(int16_t i, int32_t x, int32_t y) {
   int32_t last = -1;
   while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
   return last >= 0 && p[last].x == x && p[last].y == y;
-}
-
-// Steers at the first plotted point, moving on to the next one once it is
-// reached; true when the last point is reached.
-bool SteerAlongPlot(int16_t i) {
-  Ship& s = gShips[i];
-  PlotPoint* p = gShipPlots[i];
-  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
-  ShipSteerAt(i, p[0].x, p[0].y);
-  if (DistTo(s, p[0].x, p[0].y) >= a) return false;
-  if (!PointSet(p[1])) return true;
-  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
-  p[kShipPlotPoints - 1] = {-1, -1};
-  ShipSteerAt(i, p[0].x, p[0].y);
-  return false;
 }
 
 void Intercept(int16_t i) {

@@ -56,6 +56,9 @@ struct Search {
   // The start or the target sees the centre of its own cell, which is open:
   // the route may pass that centre on its way to the neighbours.
   bool startVia, goalVia;
+  // The target lies on land and the route may end there: every neighbour of
+  // its cell leads onto it.
+  bool ashore;
 
   int16_t& At(int32_t c, int32_t r) { return grid[r * kPathGridColumns + c]; }
 
@@ -67,7 +70,7 @@ struct Search {
   // cell's centre (open neighbours' centres see each other).
   bool SeenFromStart(int32_t c, int32_t r) const { return startVia || Clear(start, Centre(c, r)); }
   bool SeenFromGoal(int32_t c, int32_t r) const {
-    return Clear(target, Point(c, r)) || (goalVia && Clear(Centre(gc, gr), Point(c, r)));
+    return ashore || Clear(target, Point(c, r)) || (goalVia && Clear(Centre(gc, gr), Point(c, r)));
   }
 
   // Spreads the wave ring by ring; true when it touched the goal. The first
@@ -124,7 +127,7 @@ struct Search {
     }
     if (next < 0) return false;
     way.assign(1, target);
-    if (!Clear(target, Point(gc + gPathDx[next], gr + gPathDy[next]))) way.push_back(Centre(gc, gr));
+    if (!ashore && !Clear(target, Point(gc + gPathDx[next], gr + gPathDy[next]))) way.push_back(Centre(gc, gr));
     for (int32_t wanted = best;;) {
       c += gPathDx[next];
       r += gPathDy[next];
@@ -174,7 +177,7 @@ void MergeLegs(std::vector<TfRoutePoint>& route) {
 }  // namespace
 
 int32_t GeoPlanRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, int32_t octantShift,
-                     TfRoutePoint route[kTfRoutePoints]) {
+                     TfRoutePoint route[kTfRoutePoints], bool endAshore) {
   if (gPathGridBlock == nullptr) return -1;
   const float b = GeoBearing(int32_t(int64_t(targetX) - startX), int32_t(int64_t(targetY) - startY));
   const int32_t octant = ((int32_t(std::fabs(b)) + 22) % 360 / 45 + 8 + octantShift % 8) % 8;
@@ -187,6 +190,7 @@ int32_t GeoPlanRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t ta
   s.start = {startX, startY};
   s.target = {targetX, targetY};
   if (!InGrid(s.sc, s.sr) || !InGrid(s.gc, s.gr)) return -1;
+  s.ashore = endAshore && !Clear(s.target, s.target);
 
   s.grid = static_cast<int16_t*>(MemAlloc(kPathGridBytes));
   for (int32_t i = 0; i < kPathGridColumns * kPathGridRows; ++i) {
@@ -217,7 +221,8 @@ int32_t GeoPlanRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t ta
   legs.push_back(s.target);
   MergeLegs(legs);
   if (legs.size() - 1 > size_t(kTfRoutePoints)) return kGeoRouteTooLong;
-  for (size_t k = 0; k + 1 < legs.size(); ++k) {
+  const size_t seaLegs = s.ashore ? legs.size() - 2 : legs.size() - 1;
+  for (size_t k = 0; k < seaLegs; ++k) {
     if (!Clear(legs[k], legs[k + 1])) return -1;
   }
   for (int32_t i = 0; i < kTfRoutePoints; ++i) {

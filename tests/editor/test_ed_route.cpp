@@ -1,18 +1,25 @@
 // The route plot of the editor's task forces on a small synthetic theatre:
 // round a peninsula with every leg at sea, the targets it cannot reach,
-// and the random turn of the other side's plots.
+// and the random turn of the other side's plots. On the real theatre maps
+// the plot between bases is the game's own route, and a port ashore is
+// reached over sea.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/world/geo_land.h"
+#include "core/world/geo_route.h"
 #include "core/world/rand.h"
 #include "core/world/theatre.h"
 #include "core/world/theatre_write.h"
+#include "data/theatres/theatre_tables.h"
 #include "editor/ed_route.h"
 #include "editor/ed_scen.h"
 #include "platform/mem.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -128,6 +135,103 @@ TEST_F(EdRouteTest, OnlyTheOtherSidesPlotsDrawARandomTurn) {
     ASSERT_EQ(EdRoutePlot(0, side, 0, tx, ty), 0);
     EXPECT_EQ(RandBelow(1000) == untouched, side == gEdSide);
   }
+}
+
+// The real theatres: the editor's ship sits on one base's approach point,
+// the target is another's (or the port itself, where it lies ashore).
+class EdRealRouteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MemArenaInit(MEM_EDITOR_BLOCKS, MEM_EDITOR_REQUIRED_TEXT);
+    gLandMapRuns = nullptr;
+    gPathGridBlock = nullptr;
+    gEdSide = 0;
+    EdTfSlotReset(0, 0);
+    EdShipSlotReset(0, 0);
+  }
+  void Place(const TheatrePoint& p) {
+    ScenarioShip s = gEdShips[0][0];
+    s.x = p.x;
+    s.y = p.y;
+    gEdShips[0][0] = s;
+  }
+  static TheatrePoint World(const TheatrePoint& p) { return {p.x + kLandMapOrigin, p.y + kLandMapOrigin}; }
+  static bool Clear(const TheatrePoint& a, const TfRoutePoint& b) { return GeoSeaLineClear(a.x, a.y, b.x, b.y) != 0; }
+  static bool Near(const TheatrePoint& a, const TheatrePoint& b) {
+    auto cell = [](int32_t v) { return (v - kLandMapOrigin) / kGeoPathCellUnits; };
+    return std::abs(cell(a.x) - cell(b.x)) <= 1 && std::abs(cell(a.y) - cell(b.y)) <= 1;
+  }
+
+  support::InGameFolder inGameFolder_;
+};
+
+TEST_F(EdRealRouteTest, PlotsBetweenBasesAreTheGamesSeaRoutes) {
+  int32_t plots = 0;
+  for (int32_t t = 0; t < kTheatreCount; ++t) {
+    gTheatre = t;
+    ScenLoadTheatreMaps();
+    const TheatreDefault& d = kTheatreDefaults[t];
+    for (int32_t i = 0; i < d.baseCount; ++i) {
+      for (int32_t j = 0; j < d.baseCount; ++j) {
+        const TheatrePoint from = World(d.bases[i].approach), to = World(d.bases[j].approach);
+        if (i == j || Near(from, to) || GeoSeaLineClear(from.x, from.y, to.x, to.y) != 0) continue;
+        SCOPED_TRACE("theatre " + std::to_string(t) + ": " + d.bases[i].name + " to " + d.bases[j].name);
+        Place(from);
+        TfRoutePoint game[kTfRoutePoints];
+        const bool found = GeoPlanRoute(from.x, from.y, to.x, to.y, 0, game) == 0;
+        ASSERT_EQ(EdRoutePlot(0, 0, 0, to.x, to.y), found ? 0 : -1);
+        if (!found) continue;
+        ++plots;
+        const TfRoutePoint* route = gEdTail.taskForces[0][0].route;
+        TheatrePoint at = from;
+        for (int32_t k = 0; k < kTfRoutePoints; ++k) {
+          EXPECT_EQ(+route[k].x, +game[k].x);
+          EXPECT_EQ(+route[k].y, +game[k].y);
+          if (route[k].x == -1) continue;
+          EXPECT_TRUE(Clear(at, route[k])) << "leg " << k << " crosses land";
+          at = {route[k].x, route[k].y};
+        }
+      }
+    }
+  }
+  std::printf("%d plots between bases with land between\n", plots);
+  EXPECT_GT(plots, 0);
+}
+
+TEST_F(EdRealRouteTest, APortAshoreIsReachedOverSea) {
+  int32_t ashore = 0, reached = 0;
+  for (int32_t t = 0; t < kTheatreCount; ++t) {
+    gTheatre = t;
+    ScenLoadTheatreMaps();
+    const TheatreDefault& d = kTheatreDefaults[t];
+    for (int32_t j = 0; j < d.baseCount; ++j) {
+      const TheatrePoint port = World(d.bases[j].position);
+      if (GeoSeaLineClear(port.x, port.y, port.x, port.y) != 0) continue;
+      ++ashore;
+      for (int32_t i = 0; i < d.baseCount; ++i) {
+        const TheatrePoint from = World(d.bases[i].approach);
+        if (i == j || Near(from, port)) continue;
+        SCOPED_TRACE("theatre " + std::to_string(t) + ": " + d.bases[i].name + " to the port of " + d.bases[j].name);
+        Place(from);
+        if (EdRoutePlot(0, 0, 0, port.x, port.y) != 0) continue;
+        ++reached;
+        const TfRoutePoint* route = gEdTail.taskForces[0][0].route;
+        int32_t n = 0;
+        while (n < kTfRoutePoints && route[n].x != -1) ++n;
+        ASSERT_GE(n, 2);
+        EXPECT_EQ(+route[n - 1].x, port.x);
+        EXPECT_EQ(+route[n - 1].y, port.y);
+        TheatrePoint at = from;
+        for (int32_t k = 0; k + 1 < n; ++k) {
+          EXPECT_TRUE(Clear(at, route[k])) << "leg " << k << " crosses land";
+          at = {route[k].x, route[k].y};
+        }
+      }
+    }
+  }
+  std::printf("%d ports ashore, %d plots reach them\n", ashore, reached);
+  EXPECT_GT(ashore, 0);
+  EXPECT_GT(reached, 0);
 }
 
 }  // namespace

@@ -311,7 +311,9 @@ class ShippedRunTest : public ::testing::Test {
 
 // Members are ashore only where the movement's own rules put them: in
 // tactical movement a member that the land look-ahead turns about in narrow
-// waters can run aground in its turn (it then leaves under its own orders).
+// waters, or that turns toward its station along a coast, can run aground
+// in its turning circle (it then leaves under its own orders). The count is
+// reported with each voyage.
 void ExpectOnSeaAndInTheArea(const RunResult& r, bool membersToo) {
   EXPECT_TRUE(r.onLand.empty()) << r.onLand.size() << " checks ashore, first " << r.onLand.front();
   if (membersToo) {

@@ -209,4 +209,27 @@ TEST_F(TheatreRouteTest, AShipAgroundOnARealCoastGetsOff) {
   std::printf("%d ships ran onto a coast and got off\n", tried);
 }
 
+// A member off Taranto whose guide is off Naples, the boot of Italy between
+// them and between it and its station: it sails a route round the toe to
+// where the guide is, every leg at sea, and steers at the route's first
+// point rather than across the land.
+TEST_F(TheatreRouteTest, AMemberCutOffFromItsGuideByLandSailsRoundIt) {
+  LoadTheatre(THEATRE_MEDITERRANEAN);
+  const TheatreDefault& d = kTheatreDefaults[THEATRE_MEDITERRANEAN];
+  const TfRoutePoint member = Approach(d, BaseIndex(d, "TARANTO"));
+  const TfRoutePoint guide = Approach(d, BaseIndex(d, "NAPLES"));
+  SetSides(2, 0);
+  SetSpeed(MakeShip(0, guide.x, guide.y), 12);
+  SetSpeed(MakeShip(1, member.x, member.y), 12);
+  MakeTf(0, 0, {0, 1}, FORMATION_LINE_AHEAD);
+  ASSERT_FALSE(Clear(member, guide));
+  gPassPhase = 0;
+  gClock.second = 0;
+  ShipExecuteOrders(1);
+  TfRoutePoint route[kTfRoutePoints];
+  for (int32_t k = 0; k < kShipPlotPoints; ++k) route[k] = {gShipPlots[1][k].x, gShipPlots[1][k].y};
+  ExpectSeaRoute(member, guide, route);
+  EXPECT_FLOAT_EQ(gShips[1].orderedHeading, GeoBearing(route[0].x - member.x, route[0].y - member.y));
+}
+
 }  // namespace
