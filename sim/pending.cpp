@@ -15,18 +15,11 @@ void AiDefendBase(int16_t, int16_t) {}
 void AiPickOperationArea(int16_t, int16_t, int32_t) {}
 
 // sim/air.h
-void AirCarrierReadiness(int16_t) {}
-void AirReturnShipGroups(int16_t, int16_t) {}
-void AirTickFlightEndurance() {}
-void AirTickEndurance() {}
-int32_t AirGroupHomeUnit(int16_t, int16_t) { return -1; }
-const char* AirGroupTypeName(int16_t, int16_t) { return ""; }
-const char* AirFlightTypeName(int16_t) { return ""; }
-int32_t gAircraftLost[2] = {0, 0};
+int32_t AirLaunchAttackOnBase(int16_t, int16_t, int16_t) { return 0; }
+int32_t AirLaunchAttackOnShip(int16_t, int16_t, int16_t) { return 0; }
 
 // sim/air_pass.h
 void AirFlyAircraft() {}
-void AirUpdateGroups() {}
 void AirUpdateBases() {}
 void AirFlakFire() {}
 
