@@ -35,6 +35,15 @@ enum AirState : uint8_t {
   AIRSTATE_SWEEP = 12,
 };
 
+// What a flight is doing (flight byte 53).
+enum FlightMode : uint8_t {
+  FLIGHTMODE_PICK_TARGET = 0,
+  FLIGHTMODE_RETURN = 1,
+  FLIGHTMODE_APPROACH = 2,
+  FLIGHTMODE_ATTACK_RUN = 3,
+  FLIGHTMODE_BASE_ATTACK = 11,
+};
+
 inline constexpr uint8_t kAirSlotFree = 255;
 inline constexpr int32_t kAirGroupsPerSide = 200;
 inline constexpr int32_t kFlightSlots = 100;
@@ -154,3 +163,16 @@ bool AirCanReachInDaylight(int32_t dx, int32_t dy);
 int32_t AirGroupStrength(int16_t side, int16_t group);
 // Where each group was when its aircraft went out on their attack.
 extern int32_t gGroupAttackPoints[2][kAirGroupsPerSide][2];
+
+struct AircraftType;
+// The decisions of one flight, once a game second.
+void AirFlyOne(int16_t flight, const AircraftType* type);
+// The flight heads back to its group's attack point.
+void AirFlightReturn(int16_t flight);
+// The flight chooses a reported enemy ship within reach, or heads back.
+void AirFlightPickTarget(int16_t flight);
+// One bomb load into the shell ring; `target` a ship, or 200 + a base.
+void AirDropBombs(int16_t side, int16_t group, int16_t target, uint8_t kind, int32_t count,
+                  int32_t altitude);
+// A bomb or air torpedo of the group struck a ship.
+void AirCreditHit(int16_t side, int16_t group);

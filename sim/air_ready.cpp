@@ -127,5 +127,11 @@ const char* AirFlightTypeName(int16_t flight) {
   return t ? t->name : "";
 }
 
+void AirCreditHit(int16_t side, int16_t group) {
+  if (!ValidSide(side) || !ValidGroup(group)) return;
+  AirGroup& g = gAirGroups[side][group];
+  g.hits = g.hits + 1;
+}
+
 int32_t gAircraftLost[2] = {0, 0};
 int32_t gGroupAttackPoints[2][kAirGroupsPerSide][2];

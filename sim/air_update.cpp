@@ -345,7 +345,7 @@ void Move(AirGroup& g, const AircraftType* t) {
 
 bool FlightsOut(int16_t side, int16_t group) {
   for (const Flight& f : gFlights)
-    if (f.state != kAirSlotFree && f.side == side && f.group == group) return true;
+    if (f.state == 0 && f.side == side && f.group == group) return true;
   return false;
 }
 

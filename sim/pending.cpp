@@ -2,7 +2,6 @@
 // block per owner header. No stand-in logic: a module that lands deletes its
 // block.
 #include "sim/ai.h"
-#include "sim/air.h"
 #include "sim/air_pass.h"
 #include "sim/tf.h"
 #include "sim/ui.h"
@@ -14,12 +13,7 @@ void AiTfAirOperations(int16_t, int16_t) {}
 void AiDefendBase(int16_t, int16_t) {}
 void AiPickOperationArea(int16_t, int16_t, int32_t) {}
 
-// sim/air.h
-int32_t AirLaunchAttackOnBase(int16_t, int16_t, int16_t) { return 0; }
-int32_t AirLaunchAttackOnShip(int16_t, int16_t, int16_t) { return 0; }
-
 // sim/air_pass.h
-void AirFlyAircraft() {}
 void AirUpdateBases() {}
 void AirFlakFire() {}
 

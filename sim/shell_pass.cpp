@@ -14,6 +14,7 @@
 #include "core/world/weather.h"
 #include "sim/dmg.h"
 #include "sim/gun.h"
+#include "sim/air.h"
 #include "sim/shell.h"
 #include "stations/look.h"
 
@@ -86,6 +87,7 @@ void DropBombs(const Shell& shell) {
       FxAddSplash(x, y, kBombSplash);
       continue;
     }
+    AirCreditHit(shell.side, shell.firer);
     WatchHit(struck);
     ShellPlaceHitFlash(struck, cell);
     if (struck == gCurrentShip) gCurrentHitNoted = true;

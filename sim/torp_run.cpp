@@ -15,6 +15,7 @@
 #include "sim/dmg.h"
 #include "sim/gun.h"
 #include "sim/shell.h"
+#include "sim/air.h"
 #include "sim/torp.h"
 #include "stations/look.h"
 
@@ -88,6 +89,7 @@ void Strike(Torpedo& t, int32_t slot, int16_t ship, float crossing) {
   t.state = kTorpedoFree;
   if (cell == -1) return;
   MarkHit(ship, cell);
+  if (air) AirCreditHit(static_cast<int16_t>(side), static_cast<int16_t>(~t.firer));
   if (!air && InPlay(t.firer)) {
     WeaponGroupStats& stats = gShipWeaponStats[t.firer][kWeaponGroupTorpedoes];
     ++stats.hits;

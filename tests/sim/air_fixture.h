@@ -24,9 +24,16 @@ inline AircraftType TestAircraft(const char* name) {
   t.missions[AIRMISSION_TORPEDO_BOMB] = {20000000, 120, 1, 1};
   t.airCombat = 5;
   t.cruiseSpeed = 180;
-  t.flightModel[0] = 500;  // 5 degrees a turn step
-  t.flightModel[2] = 300;  // climb
-  t.flightModel[4] = 600;  // descent
+  t.maxSpeedClean = 250;
+  t.maxSpeedLoaded = 200;
+  t.ceiling = 25000;
+  // Turn, climb and descent, clean then loaded.
+  t.flightModel[0] = 500;  // 5 degrees a group's turn step
+  t.flightModel[1] = 400;
+  t.flightModel[2] = 300;
+  t.flightModel[3] = 250;
+  t.flightModel[4] = 600;
+  t.flightModel[5] = 500;
   return t;
 }
 
