@@ -15,7 +15,6 @@ void AiPickOperationArea(int16_t, int16_t, int32_t) {}
 
 // sim/air_pass.h
 void AirUpdateBases() {}
-void AirFlakFire() {}
 
 // sim/tf.h
 void TfCheckFuel(int16_t, int16_t) {}
