@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/world/world.h"
+
 // Decisions of an automatic ship at the start of its order step.
 void AiShipDecide(int16_t ship);
 // A task force's reaction to what its side sees.
@@ -38,3 +40,13 @@ int16_t AiPickEnemyBase(int16_t side);
 void AiTimeApproach(int16_t side, int16_t tf);
 // Every 20 game seconds: mission abandonment and the choice of engagement.
 void AiCheckMissionComplete(int16_t side, int16_t tf);
+
+// The target each ship's readied strike is for: a contact index (a task
+// force) or a base index. Kept in saved games.
+extern int16_t gShipStrikeTarget[kMaxShips];
+// Ready a carrier's strike at a reported enemy task force, or at a base of
+// the enemy side (the third argument is not read).
+void AiTfStrikeContact(int16_t carrier, int16_t enemySide, int16_t contact);
+void AiTfStrikeBase(int16_t carrier, int16_t enemySide, int16_t unused);
+// An enemy base for the side to strike; -1 none.
+int16_t AiPickEnemyBase(int16_t side);

@@ -107,3 +107,5 @@ int32_t ShipMaxSpeed(int16_t ship);
 int32_t ShipSpeedLossPct(int16_t ship);
 int32_t ShipTurnLossPct(int16_t ship);
 int32_t ShipReloadLossPct(int16_t ship);
+// Sound effect 47 when the ship is the player's current ship.
+void ShipSoundIfCurrent(int16_t ship);
