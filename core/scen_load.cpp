@@ -13,6 +13,7 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "map/map.h"
+#include "sim/air.h"
 #include "sim/shell.h"
 #include "sim/ship.h"
 
@@ -67,6 +68,7 @@ int32_t ScenLoad() {
   ClearSmoke();
   ClearTrackHistory();
   CombatClearTables();
+  AirClearTables();
 
   const int16_t homeBase[kSideCount] = {ScenFirstActiveBase(0), ScenFirstActiveBase(1)};
   for (int16_t i = 0; i < gShipCount; ++i) {

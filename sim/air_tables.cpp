@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "sim/ai.h"
+
 namespace {
 
 constexpr AirGroup FreeGroup() {
@@ -29,6 +31,10 @@ void AirClearTables() {
   for (auto& side : gAirGroups)
     for (AirGroup& g : side) g = FreeGroup();
   for (Flight& f : gFlights) f = FreeFlight();
+  gAircraftLost[0] = gAircraftLost[1] = 0;
+  for (auto& side : gGroupAttackPoints)
+    for (auto& point : side) point[0] = point[1] = 0;
+  for (int16_t& target : gShipStrikeTarget) target = -1;
 }
 
 namespace {
