@@ -18,6 +18,7 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "map/map.h"
+#include "sim/ai.h"
 #include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/gun.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-// The blocks that nothing in the game reads, and the tables of the air war,
-// the torpedo station and the displays that are not kept anywhere else yet:
+// The blocks that nothing in the game reads, and the tables of the base air
+// operations, the torpedo station and the displays that are not kept anywhere else yet:
 // what a file held is written back as it was, so that a file keeps its bytes
 // through a load and a save.
 struct SaveKeptBytes {
@@ -39,14 +40,10 @@ struct SaveKeptBytes {
   int8_t unusedB33;
   int8_t unusedB38;
   int16_t unusedB39;
-  uint8_t flights[100 * 58];
-  uint8_t groupAttackPoints[2 * 200 * 8];
-  uint8_t airGroups[2 * 200 * 72];
   int32_t unusedB59[2];
   int16_t msgDialogValues[2];
   uint8_t unusedB84[20];
   int16_t baseAirOps[kMaxBases];
-  int16_t shipStrikeTarget[kMaxShips];
   uint8_t fireDisplay[kMaxShips];
   uint8_t flagBridgeByte[kMaxShips];
   uint8_t unusedB97[90];
@@ -119,11 +116,11 @@ void AddObjects(SaveBlocks& out) {
   Add(out, gShellNext);
   Add(out, gShells);
   Add(out, gTorpedoes);
-  Add(out, gKept.flights);
+  Add(out, gFlights);
   Add(out, gKept.unusedB38);
   Add(out, gKept.unusedB39);
-  Add(out, gKept.groupAttackPoints);
-  Add(out, gKept.airGroups);
+  Add(out, gGroupAttackPoints);
+  Add(out, gAirGroups);
   Add(out, gEffectLast);
   Add(out, gEffects);
   Add(out, gMinorSplashLast);
@@ -156,7 +153,7 @@ void AddShipTables(SaveBlocks& out, int32_t version) {
   Add(out, gContacts);
   Add(out, gTfSighted);
   Add(out, gKept.baseAirOps);
-  Add(out, gKept.shipStrikeTarget);
+  Add(out, gShipStrikeTarget);
   Add(out, gKept.fireDisplay);
   Add(out, gShipTorpHitAge);
   Add(out, gShipTorpHitPos);

@@ -48,5 +48,3 @@ extern int16_t gShipStrikeTarget[kMaxShips];
 // the enemy side (the third argument is not read).
 void AiTfStrikeContact(int16_t carrier, int16_t enemySide, int16_t contact);
 void AiTfStrikeBase(int16_t carrier, int16_t enemySide, int16_t unused);
-// An enemy base for the side to strike; -1 none.
-int16_t AiPickEnemyBase(int16_t side);

@@ -1,5 +1,6 @@
 // Fighters against enemy groups within reach, and the endurance clock.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/msg.h"
 #include "core/world/activity.h"
@@ -60,7 +61,8 @@ int32_t AirGroupStrength(int16_t side, int16_t group) {
   const AirGroup& g = gAirGroups[side][group];
   const AircraftType* t = GroupType(g);
   const int32_t value = t ? t->airCombat : 0;
-  return g.count * 2 * value * (1 + RandBelow(2));
+  const int64_t strength = int64_t{std::max(g.count, 0)} * 2 * value * (1 + RandBelow(2));
+  return static_cast<int32_t>(std::clamp<int64_t>(strength, 0, INT32_MAX));
 }
 
 void AirInterceptStep(int16_t s, int16_t j) {

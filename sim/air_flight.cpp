@@ -384,6 +384,10 @@ void AirFlyOne(int16_t i, const AircraftType* t) {
         break;
     }
   } else if (f.mode == FLIGHTMODE_BASE_ATTACK) {
+    if (f.target < 0 || f.target >= kMaxBases) {
+      AirFlightReturn(i);
+      return;
+    }
     const int16_t target = static_cast<int16_t>(kShellBaseTarget + f.target);
     if (f.mission == AIRMISSION_LEVEL_BOMB_LAND && d < kReleaseRadius) {
       DropAll(f.side, f.group, target);

@@ -11,7 +11,6 @@ void AiShipDecide(int16_t) {}
 void AiTfReact(int16_t, int16_t) {}
 void AiDefendBase(int16_t, int16_t) {}
 void AiPickOperationArea(int16_t, int16_t, int32_t) {}
-int16_t AiPickEnemyBase(int16_t) { return -1; }
 
 // sim/air_pass.h
 void AirUpdateBases() {}
