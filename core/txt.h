@@ -17,3 +17,8 @@ char* TxtShipLabel(int16_t viewer, int16_t ship);
 // least `width` pixels wide in the small GUI font, never writing past
 // `capacity` bytes of the buffer; returns the address of the terminator.
 char* TxtPadToWidth(char* text, int32_t width, int32_t capacity);
+
+// The target or destination of one of the player's air groups: a unit's
+// name (in gLabelText), "ESCORT", "CONTACT" and its number, a ship's label,
+// or "NONE".
+const char* TxtAirGroupTarget(int16_t group);

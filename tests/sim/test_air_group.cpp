@@ -2,6 +2,7 @@
 #include <string>
 
 #include "air_fixture.h"
+#include "core/txt.h"
 
 namespace simtest {
 namespace {
@@ -291,6 +292,35 @@ TEST_F(AirGroupTest, TurnsTheShortWayAndSnapsOnEitherSide) {
     G(0, 0).heading = r.heading;
     Updates(1);
     EXPECT_NEAR(G(0, 0).heading, r.expected, 0.5);
+  }
+}
+
+TEST_F(AirGroupTest, PlayerGroupTargetTextsByMission) {
+  std::snprintf(gShips[kCarrier].name, sizeof gShips[kCarrier].name, "GRAF ZEPPELIN");
+  std::snprintf(MakeBase(4, NATION_GERMAN, 0, 0).name, sizeof gBases[4].name, "BREST");
+  struct Row {
+    uint8_t mission, state;
+    int16_t target;
+    const char* text;
+  } rows[] = {
+      {AIRMISSION_TRANSFER, AIRSTATE_RTB, 0, "GRAF ZEPPELIN"},
+      {AIRMISSION_FIGHTER, AIRSTATE_NONE, 0, "GRAF ZEPPELIN"},
+      {AIRMISSION_FIGHTER, AIRSTATE_ESCORT, 3, "ESCORT"},
+      {AIRMISSION_SEARCH, AIRSTATE_SEARCHLEG1, 2, "NONE"},
+      {AIRMISSION_DIVE_BOMB_LAND, AIRSTATE_ATTACK, 4, "BREST"},
+      {AIRMISSION_DIVE_BOMB_LAND, AIRSTATE_ATTACK, 40, "NONE"},
+      {AIRMISSION_TORPEDO_BOMB, AIRSTATE_ATTACK, 7, "CONTACT7"},
+      {AIRMISSION_TORPEDO_BOMB, AIRSTATE_ATTACK, -1, "NONE"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    AirGroup g{};
+    g.mission = r.mission;
+    g.flightState = r.state;
+    g.target = r.target;
+    g.homeUnit = kCarrier;
+    gAirGroups[0][5] = g;
+    EXPECT_STREQ(TxtAirGroupTarget(5), r.text);
   }
 }
 
