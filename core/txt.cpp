@@ -9,7 +9,6 @@
 #include "core/world/world.h"
 #include "platform/font.h"
 #include "platform/gui_style.h"
-#include "sim/air.h"
 
 char gLabelText[TXT_LABEL_SIZE];
 
@@ -24,20 +23,6 @@ char* SetLabel(const char* text) {
   std::memcpy(gLabelText, text, n);
   gLabelText[n] = '\0';
   return gLabelText;
-}
-
-// The name of a home unit or target base: ship index, or 200 + base index.
-const char* UnitName(int32_t unit) {
-  char text[TXT_LABEL_SIZE + 2];  // SetLabel cuts it to 21
-  if (unit >= 0 && unit < kMaxShips) {
-    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof gShips[unit].name), gShips[unit].name);
-  } else if (unit >= 200 && unit < 200 + kMaxBases) {
-    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof gBases[unit - 200].name),
-                  gBases[unit - 200].name);
-  } else {
-    return "NONE";
-  }
-  return SetLabel(text);
 }
 
 }  // namespace
@@ -84,31 +69,4 @@ char* TxtPadToWidth(char* text, int32_t width, int32_t capacity) {
   }
   text[length] = '\0';
   return text + length;
-}
-
-const char* TxtAirGroupTarget(int16_t group) {
-  if (gPlayerSide < 0 || gPlayerSide > 1 || group < 0 || group >= kAirGroupsPerSide) return "NONE";
-  const AirGroup& g = gAirGroups[gPlayerSide][group];
-  const int16_t target = g.target;
-  if (target == -1) return "NONE";
-  switch (g.mission) {
-    case AIRMISSION_TRANSFER:
-      return UnitName(g.homeUnit);
-    case AIRMISSION_FIGHTER:
-      return g.flightState == AIRSTATE_ESCORT ? "ESCORT" : UnitName(g.homeUnit);
-    case AIRMISSION_LEVEL_BOMB_LAND:
-    case AIRMISSION_DIVE_BOMB_LAND:
-      return UnitName(200 + target);
-    case AIRMISSION_LEVEL_BOMB_SHIP:
-    case AIRMISSION_DIVE_BOMB_SHIP:
-    case AIRMISSION_TORPEDO_BOMB: {
-      char text[TXT_LABEL_SIZE];
-      std::snprintf(text, sizeof text, "CONTACT%d", static_cast<int>(target));
-      return SetLabel(text);
-    }
-    case AIRMISSION_SHADOW:
-      return TxtShipLabel(gPlayerSide, target);
-    default:
-      return "NONE";
-  }
 }
