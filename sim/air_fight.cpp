@@ -34,7 +34,7 @@ int32_t Kills(int32_t strength, int32_t divisor, int32_t roll) {
 }
 
 int32_t TakeLosses(int16_t side, AirGroup& g, int32_t losses) {
-  losses = std::clamp(losses, 0, std::max(g.count, 0));
+  losses = std::clamp(losses, 0, std::max(+g.count, 0));
   g.count = std::max(g.count - losses, 0);
   gAircraftLost[side] += losses;
   return losses;
@@ -61,7 +61,7 @@ int32_t AirGroupStrength(int16_t side, int16_t group) {
   const AirGroup& g = gAirGroups[side][group];
   const AircraftType* t = GroupType(g);
   const int32_t value = t ? t->airCombat : 0;
-  const int64_t strength = int64_t{std::max(g.count, 0)} * 2 * value * (1 + RandBelow(2));
+  const int64_t strength = int64_t{std::max(+g.count, 0)} * 2 * value * (1 + RandBelow(2));
   return static_cast<int32_t>(std::clamp<int64_t>(strength, 0, INT32_MAX));
 }
 
@@ -120,7 +120,7 @@ void AirTickEndurance() {
         g.endurance = g.endurance + 2;
         continue;
       }
-      gAircraftLost[side] += std::max(g.count, 0);
+      gAircraftLost[side] += std::max(+g.count, 0);
       g.state = kAirSlotFree;
       g.count = 0;
       MsgPost(MSG_GROUP_OUT_OF_FUEL, side, i, -1);

@@ -33,7 +33,10 @@ AirGroup NewGroup(int16_t unit, int32_t count, uint8_t mission, int16_t type,
   g.nation = UnitNation(unit);
   g.type = static_cast<int8_t>(type);
   g.sighted = 0;
-  UnitPosition(unit, &g.x, &g.y);
+  int32_t x = 0, y = 0;
+  UnitPosition(unit, &x, &y);
+  g.x = x;
+  g.y = y;
   g.altitude = 100;
   g.mission = mission;
   g.heading = 0.0f;
@@ -135,7 +138,12 @@ int32_t AirLaunchGroup(int16_t unit, int16_t count, uint8_t mission,
       g.flightState = AIRSTATE_RTB;
       g.homeUnit = target;
       g.target = target;
-      UnitPosition(target, &g.destX, &g.destY);
+      {
+        int32_t tx = 0, ty = 0;
+        UnitPosition(target, &tx, &ty);
+        g.destX = tx;
+        g.destY = ty;
+      }
       g.orderedAltitude = kAltitudeTransfer;
       break;
     case AIRMISSION_FIGHTER:

@@ -52,7 +52,7 @@ TEST_F(AirFlakTest, ChanceAndOddsFollowClassAltitudeDifficultyAndSetting) {
     gDifficulty = r.difficulty;
     gCustomizer[CUST_AAA_EFFECTIVENESS][0] = r.effectiveness;
     Ship& s = gShips[kShip];
-    for (int32_t& n : s.aaGuns) n = 0;
+    for (int32_t c = 0; c < 4; ++c) s.aaGuns[c] = 0;
     gBases[kBase].state = -1;
     if (r.base) {
       s.status = SHIPSTATUS_DOCKED;
@@ -110,8 +110,8 @@ TEST_F(AirFlakTest, FlightShotDownFallsAndCountsAsLost) {
   EXPECT_EQ(+gFlights[4].state, 0);
   EXPECT_EQ(gAircraftLost[1], 1);
   ASSERT_EQ(Posted().size(), 1u);
-  EXPECT_EQ(gMsgRing[0].code, MSG_SHOT_DOWN_BY_FLAK);
-  EXPECT_EQ(gMsgRing[0].args[0], 3);
+  EXPECT_EQ(+gMsgRing[0].code, MSG_SHOT_DOWN_BY_FLAK);
+  EXPECT_EQ(+gMsgRing[0].args[0], 3);
   AirFlakFire();
   EXPECT_EQ(gAircraftLost[1], 1) << "a falling aircraft is not fired at again";
 }

@@ -57,8 +57,8 @@ TEST_F(AirGroupTest, LaunchGivesEachMissionItsStateTargetAndAltitude) {
     EXPECT_EQ(+g.altitude, 100);
     EXPECT_EQ(+g.destX, r.destX);
     EXPECT_EQ(+g.destY, r.destY);
-    EXPECT_EQ(+g.endurance, types_[0][0].missions[r.mission].endurance);
-    EXPECT_EQ(+g.weaponKind, types_[0][0].missions[r.mission].weapon);
+    EXPECT_EQ(+g.endurance, +types_[0][0].missions[r.mission].endurance);
+    EXPECT_EQ(+g.weaponKind, +types_[0][0].missions[r.mission].weapon);
   }
 }
 
@@ -194,8 +194,8 @@ TEST_F(AirGroupTest, EnduranceRunsOutOnStrikesAndStretchesForOthers) {
   EXPECT_EQ(+G(0, 1).state, kAirSlotFree);
   EXPECT_EQ(gAircraftLost[0], 4);
   ASSERT_EQ(Posted().size(), 1u);
-  EXPECT_EQ(gMsgRing[0].code, MSG_GROUP_OUT_OF_FUEL);
-  EXPECT_EQ(gMsgRing[0].args[1], 1);
+  EXPECT_EQ(+gMsgRing[0].code, MSG_GROUP_OUT_OF_FUEL);
+  EXPECT_EQ(+gMsgRing[0].args[1], 1);
 }
 
 TEST_F(AirGroupTest, FightersOverTheirCarrierFightAStrikeThatComesWithinReach) {
@@ -245,11 +245,11 @@ TEST_F(AirGroupTest, ShadowerIsLostWithTheDrawsOfItsSideAndDifficulty) {
       ++lost;
       EXPECT_EQ(+G(0, 0).flightState, AIRSTATE_RTB) << seed;
       ASSERT_EQ(Posted().size(), 1u);
-      EXPECT_EQ(gMsgRing[0].code, MSG_CONTACT_LOST);
+      EXPECT_EQ(+gMsgRing[0].code, MSG_CONTACT_LOST);
     } else {
       ++kept;
       EXPECT_EQ(+G(0, 0).flightState, AIRSTATE_NONE) << seed;
-      EXPECT_EQ(+G(0, 0).destX, gShips[kEnemyCarrier].x);
+      EXPECT_EQ(+G(0, 0).destX, +gShips[kEnemyCarrier].x);
     }
   }
   EXPECT_GT(lost, 0);

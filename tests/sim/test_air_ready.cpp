@@ -51,7 +51,7 @@ TEST_F(AirReadyTest, StowingPutsTheReadyingAircraftBackInTheHangar) {
   EXPECT_EQ(+Stock(0).inHangar, 10);
   EXPECT_EQ(+Stock(0).onDeck, 2);
   ASSERT_EQ(Posted().size(), 1u);
-  EXPECT_EQ(gMsgRing[0].code, MSG_AIRCRAFT_IN_HANGAR);
+  EXPECT_EQ(+gMsgRing[0].code, MSG_AIRCRAFT_IN_HANGAR);
 }
 
 TEST_F(AirReadyTest, CountsOnlyEveryTenthSecondOutsideFastMode) {

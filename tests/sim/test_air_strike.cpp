@@ -35,7 +35,7 @@ class AirStrikeTest : public CombatTest {
       s.nation = NATION_GERMAN;
       s.type = i == 0 ? SHIPTYPE_BB : SHIPTYPE_DD;
       s.length = i == 0 ? 2400 : 1100;
-      for (int32_t& n : s.aaGuns) n = 40;
+      for (int32_t c = 0; c < 4; ++c) s.aaGuns[c] = 40;
       Grid(i, 2, 2, 4, CELL_SUPERSTRUCTURE, 0);
       Systems(i);
       gShipContactFlag[i] = 1;

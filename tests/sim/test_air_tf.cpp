@@ -114,8 +114,8 @@ TEST_F(AirTfTest, ComputerStrikeIsReadiedAtASightedCarrierForceAndLaunchedWithEs
   EXPECT_TRUE(escort);
   const TaskForce tf = gTaskForces[1][0];
   EXPECT_EQ(+tf.order, ORDER_PATROL_LINE);
-  EXPECT_EQ(tf.route[0].x, gShips[3].x + 400000);
-  EXPECT_EQ(tf.route[1].y, gShips[3].y - 400000);
+  EXPECT_EQ(+tf.route[0].x, gShips[3].x + 400000);
+  EXPECT_EQ(+tf.route[1].y, gShips[3].y - 400000);
 }
 
 TEST_F(AirTfTest, SearchersFanOutAcrossAllCarriersOneAircraftAGroup) {
