@@ -79,8 +79,8 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y) {
   } else {
     const PlotPoint& next = gShipPlots[i][0];
     const bool due = gPassPhase == 0 && gClock.second % 10 == 0;
-    if ((!due && PointSet(next) && GeoSeaLineClear(s.x, s.y, next.x, next.y) != 0) ||
-        NavFindPath(-1, ShipSide(i), i, guide.x, guide.y) == 0) {
+    if (due) NavFindPath(-1, ShipSide(i), i, guide.x, guide.y);
+    if (PointSet(next) && GeoSeaLineClear(s.x, s.y, next.x, next.y) != 0) {
       SteerAlongPlot(i);
     } else {
       ShipSteerAt(i, x, y);
