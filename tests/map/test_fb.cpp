@@ -241,13 +241,13 @@ TEST_F(FbOrderTest, EachMenuRowLeadsToItsOrderOrTargetPane) {
     EXPECT_EQ(gMapClickMode, c.clickMode);
     EXPECT_EQ(gFbPendingOrder, gFbOrderMenu[c.row]);
     if (c.result == FBRIGHT_NAVIGATION) {
-      EXPECT_EQ(gTaskForces[0][0].order, gFbOrderMenu[c.row]);
+      EXPECT_EQ(+gTaskForces[0][0].order, gFbOrderMenu[c.row]);
     }
   }
   // The plot starts at the guide.
   FbChooseOrder(6, 0);
   EXPECT_EQ(gPlotCount, 1);
-  EXPECT_EQ(gPlotX[0], gShips[flag_].x);
+  EXPECT_EQ(gPlotX[0], +gShips[flag_].x);
   // An order outside the menu opens SET ORDERS on MANUAL.
   EXPECT_EQ(FbOrderMenuRow(ORDER_FORMATION), 0);
   EXPECT_EQ(FbOrderMenuRow(ORDER_TORP_ATTACK), 9);
@@ -258,14 +258,14 @@ TEST_F(FbOrderTest, PlottedPointsBecomeTheRouteAndAnEmptyPlotChangesNothing) {
   tf.order = ORDER_NONE;
   FbChooseOrder(6, 0);
   TfApplyOrder(nullptr, -1);
-  EXPECT_EQ(tf.order, ORDER_NONE);
+  EXPECT_EQ(+tf.order, ORDER_NONE);
   for (int32_t i = 1; i <= 3; ++i) {
     gPlotX[i] = 1000 * i;
     gPlotY[i] = 2000 * i;
   }
   gPlotCount = 4;
   TfApplyOrder(nullptr, -1);
-  EXPECT_EQ(tf.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(+tf.order, ORDER_FOLLOW_PLOT);
   EXPECT_EQ(tf.route[0].x, 1000);
   EXPECT_EQ(tf.route[2].y, 6000);
   EXPECT_EQ(tf.route[3].x, -1);
@@ -279,13 +279,13 @@ TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
   FbChooseOrder(2, 10000);
   EXPECT_EQ(gPickListIndex[flag_], -1);
   ASSERT_EQ(gPickListIndex[second_], 0);
-  EXPECT_EQ(tf.orderOffsetX, 1000000);
+  EXPECT_EQ(+tf.orderOffsetX, 1000000);
   // A row that no ship has changes nothing.
   TfApplyOrder(nullptr, 5);
-  EXPECT_EQ(tf.order, ORDER_NONE);
+  EXPECT_EQ(+tf.order, ORDER_NONE);
   TfApplyOrder(nullptr, 0);
-  EXPECT_EQ(tf.order, ORDER_FOLLOW);
-  EXPECT_EQ(tf.orderTarget, second_);
+  EXPECT_EQ(+tf.order, ORDER_FOLLOW);
+  EXPECT_EQ(+tf.orderTarget, second_);
 
   // INTERCEPT lists the other side's ships the player sees; a sunk ship is
   // not a target.
@@ -299,7 +299,7 @@ TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
   EXPECT_EQ(gPickListIndex[enemy_], -1);
   tf.order = ORDER_NONE;
   TfApplyOrder(nullptr, 0);
-  EXPECT_EQ(tf.order, ORDER_NONE);
+  EXPECT_EQ(+tf.order, ORDER_NONE);
 }
 
 TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
@@ -316,12 +316,12 @@ TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
   EXPECT_EQ(gPickListIndex[0], port);
   // A row past the list names no base.
   TfApplyOrder(nullptr, 1);
-  EXPECT_NE(tf.order, ORDER_RETURN_TO_BASE);
+  EXPECT_NE(+tf.order, ORDER_RETURN_TO_BASE);
   TfApplyOrder(nullptr, 0);
-  EXPECT_EQ(tf.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(tf.mission, TFMISSION_COMPLETED);
-  EXPECT_EQ(gShips[flag_].homeBase, port);
-  EXPECT_EQ(gShips[second_].homeBase, port);
+  EXPECT_EQ(+tf.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+tf.mission, TFMISSION_COMPLETED);
+  EXPECT_EQ(+gShips[flag_].homeBase, port);
+  EXPECT_EQ(+gShips[second_].homeBase, port);
   EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 4000);
   EXPECT_EQ(tf.route[1].x, -1);
 }
@@ -332,7 +332,7 @@ TEST_F(FbOrderTest, NoTaskForceTakesNoOrder) {
   gCurrentUnit = kUnitBaseFirst;
   gFbPendingOrder = ORDER_FOLLOW;
   TfApplyOrder(nullptr, 0);
-  EXPECT_EQ(gTaskForces[0][0].order, 0);
+  EXPECT_EQ(+gTaskForces[0][0].order, 0);
 }
 
 }  // namespace
@@ -382,24 +382,24 @@ TEST_F(FbFormTest, ThreeShipsInPortFormATaskForceThatSailsForItsTarget) {
   FbTargetSelect(nullptr, -1);
 
   const TaskForce& tf = gTaskForces[0][0];
-  EXPECT_EQ(tf.flagship, 1);
-  EXPECT_EQ(tf.guide, 1);
+  EXPECT_EQ(+tf.flagship, 1);
+  EXPECT_EQ(+tf.guide, 1);
   EXPECT_STREQ(tf.name, "TFA");
-  EXPECT_EQ(tf.mission, TFMISSION_SURFACE_ATTACK);
-  EXPECT_EQ(tf.order, ORDER_FOLLOW_PLOT);
-  EXPECT_EQ(tf.formation, FORMATION_LINE_AHEAD);
-  EXPECT_EQ(tf.spacing, 100000);
-  EXPECT_EQ(tf.computer, 1);
+  EXPECT_EQ(+tf.mission, TFMISSION_SURFACE_ATTACK);
+  EXPECT_EQ(+tf.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(+tf.formation, FORMATION_LINE_AHEAD);
+  EXPECT_EQ(+tf.spacing, 100000);
+  EXPECT_EQ(+tf.computer, 1);
   EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 9000000);
   for (int16_t i : {0, 1, 2}) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(gShips[i].taskForce, 0);
-    EXPECT_EQ(gShips[i].status, SHIPSTATUS_OPERATIONAL);
+    EXPECT_EQ(+gShips[i].taskForce, 0);
+    EXPECT_EQ(+gShips[i].status, SHIPSTATUS_OPERATIONAL);
     EXPECT_LE(std::abs(gShips[i].x - gBases[base_].approachX), 100000);
     EXPECT_LE(std::abs(gShips[i].y - gBases[base_].approachY), 100000);
   }
-  EXPECT_EQ(gShips[1].orderedSpeed, 15);
-  EXPECT_EQ(gShips[3].status, SHIPSTATUS_DOCKED);
+  EXPECT_EQ(+gShips[1].orderedSpeed, 15);
+  EXPECT_EQ(+gShips[3].status, SHIPSTATUS_DOCKED);
 }
 
 TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
@@ -423,10 +423,10 @@ TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
   gFbCandidates[0].list = 2;
   gFbChosenFlagship = gFbCandidates[0].ship;
   FbTargetSelect(nullptr, 5);
-  EXPECT_EQ(gTaskForces[0][0].flagship, -1);
+  EXPECT_EQ(+gTaskForces[0][0].flagship, -1);
   gShips[gFbChosenFlagship].status = SHIPSTATUS_SUNK;
   FbTargetSelect(nullptr, 0);
-  EXPECT_EQ(gTaskForces[0][0].flagship, -1);
+  EXPECT_EQ(+gTaskForces[0][0].flagship, -1);
 }
 
 }  // namespace
@@ -454,14 +454,14 @@ TEST_F(FbFormTest, PortWorkStartsForTheShipsMovedIntoTheWorkList) {
     FbWorkStart(50, 50);
   }
   // 50 % of a thousand: 50 troops, and the supplies the base has left.
-  EXPECT_EQ(gShips[0].status, SHIPSTATUS_LOADING);
-  EXPECT_EQ(gShips[0].troops, 50);
-  EXPECT_EQ(gShips[0].supplies, 300);
-  EXPECT_EQ(gBases[base_].supplies, 0);
-  EXPECT_EQ(gBases[base_].troops, 950);
+  EXPECT_EQ(+gShips[0].status, SHIPSTATUS_LOADING);
+  EXPECT_EQ(+gShips[0].troops, 50);
+  EXPECT_EQ(+gShips[0].supplies, 300);
+  EXPECT_EQ(+gBases[base_].supplies, 0);
+  EXPECT_EQ(+gBases[base_].troops, 950);
   // The fuel list takes the first needing fuel in type order: the cruiser.
-  EXPECT_EQ(gShips[1].status, SHIPSTATUS_FUELING);
-  EXPECT_EQ(gShips[2].status, SHIPSTATUS_DOCKED);
+  EXPECT_EQ(+gShips[1].status, SHIPSTATUS_FUELING);
+  EXPECT_EQ(+gShips[2].status, SHIPSTATUS_DOCKED);
 }
 
 }  // namespace
