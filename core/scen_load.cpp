@@ -13,8 +13,10 @@
 #include "core/world/weather.h"
 #include "core/world/world.h"
 #include "map/map.h"
+#include "sim/air.h"
 #include "sim/shell.h"
 #include "sim/ship.h"
+#include "sim/tf.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ int32_t ScenLoad() {
   ClearSmoke();
   ClearTrackHistory();
   CombatClearTables();
+  AirClearTables();
+  for (auto& side : gTfFuelNoticeDelay)
+    for (int32_t& delay : side) delay = 0;
 
   const int16_t homeBase[kSideCount] = {ScenFirstActiveBase(0), ScenFirstActiveBase(1)};
   for (int16_t i = 0; i < gShipCount; ++i) {

@@ -2,7 +2,125 @@
 // the event messages and the review call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// Mission of an air group or flight (group byte 57).
+enum AirMission : uint8_t {
+  AIRMISSION_TRANSFER = 0,
+  AIRMISSION_FIGHTER = 1,
+  AIRMISSION_SEARCH = 2,
+  AIRMISSION_ASW = 3,
+  AIRMISSION_LEVEL_BOMB_LAND = 4,
+  AIRMISSION_LEVEL_BOMB_SHIP = 5,
+  AIRMISSION_DIVE_BOMB_LAND = 6,
+  AIRMISSION_DIVE_BOMB_SHIP = 7,
+  AIRMISSION_TORPEDO_BOMB = 8,
+  AIRMISSION_SHADOW = 9,
+};
+
+// Flight state of an air group (group byte 52).
+enum AirState : uint8_t {
+  AIRSTATE_NONE = 0,
+  AIRSTATE_RTB = 1,
+  AIRSTATE_ATTACK = 2,
+  AIRSTATE_ATTACKRUN = 3,
+  AIRSTATE_SEARCHLEG1 = 4,
+  AIRSTATE_SEARCHLEG2 = 5,
+  AIRSTATE_SHADOW = 6,
+  AIRSTATE_ESCORT = 7,
+  AIRSTATE_CAP = 8,
+  AIRSTATE_TACTICAL = 9,
+  AIRSTATE_POINTSTRIKE = 10,
+  AIRSTATE_SWEEP = 12,
+};
+
+inline constexpr uint8_t kAirSlotFree = 255;
+inline constexpr int32_t kAirGroupsPerSide = 200;
+inline constexpr int32_t kFlightSlots = 100;
+
+#pragma pack(push, 1)
+// Aircraft flying together as one point of the map. Saved games store the
+// table raw.
+struct AirGroup {
+  uint8_t state;        // kAirSlotFree, 0 in use
+  int32_t count;        // aircraft in the group now
+  int8_t type;          // the nation's aircraft type
+  int8_t nation;
+  uint8_t sighted;      // 0 unseen, 1 seen this sighting pass, 2 seen before it
+  int32_t endurance;    // game minutes left
+  int32_t x;
+  int32_t y;
+  int32_t altitude;
+  int32_t speed;
+  float heading;
+  uint8_t weaponKind;
+  uint8_t weaponCount;
+  float orderedHeading;
+  int32_t orderedAltitude;
+  int32_t destX;
+  int32_t destY;
+  int16_t target;       // contact, base, ship or escorted group by mission; -1 none
+  uint8_t flightState;  // AIRSTATE_
+  uint8_t spare53[4];
+  uint8_t mission;      // AIRMISSION_
+  int32_t searchLeg;
+  int16_t homeUnit;     // ship index, or 200 + base index
+  int32_t launched;     // aircraft at launch
+  int32_t hits;
+};
+static_assert(sizeof(AirGroup) == 72);
+static_assert(offsetof(AirGroup, sighted) == 7);
+static_assert(offsetof(AirGroup, x) == 12);
+static_assert(offsetof(AirGroup, target) == 50);
+static_assert(offsetof(AirGroup, flightState) == 52);
+static_assert(offsetof(AirGroup, mission) == 57);
+static_assert(offsetof(AirGroup, homeUnit) == 62);
+static_assert(offsetof(AirGroup, hits) == 68);
+
+// One aircraft out of its group on an attack.
+struct Flight {
+  uint8_t state;     // 0 flying, 1 falling, kAirSlotFree
+  int8_t type;
+  int8_t side;
+  int8_t nation;
+  uint8_t spotted;   // seen by the enemy
+  int32_t endurance;
+  int32_t x;
+  int32_t y;
+  int32_t altitude;
+  int32_t speed;
+  float heading;
+  int16_t turnOrder;
+  int16_t climbOrder;
+  uint8_t weaponKind;
+  int8_t weaponsLeft;
+  float orderedHeading;
+  uint8_t spare39[4];
+  int32_t targetX;
+  int32_t targetY;
+  int16_t target;
+  uint8_t mode;      // FLIGHTMODE_
+  uint8_t mission;   // AIRMISSION_
+  int16_t group;
+  int8_t groupByte;  // the copy of the group index that the tests read
+};
+static_assert(sizeof(Flight) == 58);
+static_assert(offsetof(Flight, spotted) == 4);
+static_assert(offsetof(Flight, x) == 9);
+static_assert(offsetof(Flight, target) == 51);
+static_assert(offsetof(Flight, groupByte) == 57);
+#pragma pack(pop)
+
+// [side][group]: side 0's 200 first.
+extern AirGroup gAirGroups[2][kAirGroupsPerSide];
+extern Flight gFlights[kFlightSlots];
+// Every group and flight slot free, as a new battle starts.
+void AirClearTables();
+
+// The group's aircraft leave it as flights against a base or a ship.
+int32_t AirLaunchAttackOnBase(int16_t side, int16_t group, int16_t base);
+int32_t AirLaunchAttackOnShip(int16_t side, int16_t group, int16_t ship);
 
 // The carrier's aircraft readying countdown, for every ship not sinking.
 void AirCarrierReadiness(int16_t ship);

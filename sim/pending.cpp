@@ -4,15 +4,10 @@
 #include "sim/ai.h"
 #include "sim/air.h"
 #include "sim/air_pass.h"
-#include "sim/tf.h"
 #include "sim/ui.h"
 
 // sim/ai.h
-void AiShipDecide(int16_t) {}
-void AiTfReact(int16_t, int16_t) {}
 void AiTfAirOperations(int16_t, int16_t) {}
-void AiDefendBase(int16_t, int16_t) {}
-void AiPickOperationArea(int16_t, int16_t, int32_t) {}
 
 // sim/air.h
 void AirCarrierReadiness(int16_t) {}
@@ -23,17 +18,14 @@ int32_t AirGroupHomeUnit(int16_t, int16_t) { return -1; }
 const char* AirGroupTypeName(int16_t, int16_t) { return ""; }
 const char* AirFlightTypeName(int16_t) { return ""; }
 int32_t gAircraftLost[2] = {0, 0};
+int32_t AirLaunchAttackOnBase(int16_t, int16_t, int16_t) { return 0; }
+int32_t AirLaunchAttackOnShip(int16_t, int16_t, int16_t) { return 0; }
 
 // sim/air_pass.h
 void AirFlyAircraft() {}
 void AirUpdateGroups() {}
 void AirUpdateBases() {}
 void AirFlakFire() {}
-
-// sim/tf.h
-void TfCheckFuel(int16_t, int16_t) {}
-void TfUnloadStep(int16_t, int16_t) {}
-void TfBombardStep(int16_t, int16_t) {}
 
 // sim/ui.h
 int32_t UiTfDetachQuestion(int16_t, const char*) { return 0; }
