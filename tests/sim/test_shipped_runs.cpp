@@ -10,10 +10,11 @@
 // stands sail their courses until the computer's decisions and sighting
 // steer them.)
 //
-// Until the sighting pass exists nobody is ever in contact, so the ships
-// stay in strategic movement; the runs are made again with every ship at
-// sea put into tactical movement first, so that the per-pass steering and
-// the land look-ahead are run as well.
+// Out of contact the ships stay in strategic movement; the runs are made
+// again with every ship at sea put into tactical movement first, so that the
+// per-pass steering and the land look-ahead are run as well. A task force
+// in sight of the enemy or in battle (order TACTICAL) manoeuvres on the
+// computer's decisions, so its members are measured only out of contact.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include "core/world/rand.h"
 #include "core/world/scen.h"
 #include "core/world/shipinit.h"
+#include "core/world/sight.h"
 #include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "platform/host/host.h"
@@ -130,6 +132,8 @@ constexpr int32_t kStationBand = 20000;
 // the second it came onto it; the second from which a member is measured.
 struct StationTrack {
   float lastHeading[kMaxShips] = {};
+  int32_t lastSpeed[kMaxShips] = {};
+  int8_t lastStatus[kMaxShips] = {};
   int32_t steadySince[kMaxShips] = {};
   int32_t measureFrom[kMaxShips] = {};
 };
@@ -176,9 +180,19 @@ class ShippedRunTest : public ::testing::Test {
         const TaskForce& tf = gTaskForces[side][t];
         const int16_t g = tf.guide;
         if (tf.flagship < 0 || tf.flagship >= kMaxShips || g < 0 || g >= kMaxShips || !AtSea(gShips[g])) continue;
+        if (tf.order == ORDER_TACTICAL || gTfSighted[side][t] != 0) {
+          track.steadySince[g] = second;
+          continue;
+        }
         const float h = gShips[g].heading;
-        if (h != track.lastHeading[g] || second == 1) track.steadySince[g] = second;
+        const int32_t v = gShips[g].orderedSpeed;
+        const int8_t st = gShips[g].status;
+        if (h != track.lastHeading[g] || v != track.lastSpeed[g] || st != track.lastStatus[g] || second == 1) {
+          track.steadySince[g] = second;
+        }
         track.lastHeading[g] = h;
+        track.lastSpeed[g] = v;
+        track.lastStatus[g] = st;
         const bool steadied = second == track.steadySince[g] + 1;
         for (int16_t k = 0; k < gShipCount; ++k) {
           const Ship& s = gShips[k];
@@ -248,6 +262,9 @@ class ShippedRunTest : public ::testing::Test {
     RandSeed(kSeed);
     gSessionState = SESSION_PLAYING;
     SessionBeginNew();
+    // The computer's decisions have tests of their own: here every ship
+    // steers by the orders it has, sighting or not.
+    for (int16_t k = 0; k < gShipCount; ++k) gShipAutoFlags[k][kShipAutoNavigation] = 0;
     if (tactical) {
       for (int16_t k = 0; k < gShipCount; ++k) {
         if (gShips[k].status == SHIPSTATUS_OPERATIONAL) gShips[k].status = SHIPSTATUS_ACTIVE;
@@ -327,6 +344,8 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
   const std::vector<std::string> names = Scenarios();
   ASSERT_FALSE(names.empty());
   for (const bool tactical : {false, true}) {
+    // A battle whose task forces are held or fighting all hour has none.
+    int32_t checks = 0;
     for (const std::string& name : names) {
       SCOPED_TRACE(name + (tactical ? " in tactical movement" : " in strategic movement"));
       const RunResult first = Run(name, tactical, false, kRunSeconds);
@@ -337,8 +356,9 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
       EXPECT_TRUE(first.clock == second.clock);
       EXPECT_TRUE(first.tracks == second.tracks);
 
-      // Both sides move, and so does every ship at sea that was ordered
-      // under way.
+      // The player's side moves, and so does every ship at sea that was
+      // ordered under way; the computer may hold a task force back until its
+      // arrival falls in the mission's hours.
       bool moved[kSideCount] = {};
       const auto* after = reinterpret_cast<const Ship*>(first.ships.data());
       for (size_t k = 0; k < first.start.size(); ++k) {
@@ -350,9 +370,8 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
         }
       }
       EXPECT_TRUE(moved[0]);
-      EXPECT_TRUE(moved[1]);
 
-      EXPECT_GT(first.stationChecks, 0);
+      checks += first.stationChecks;
       EXPECT_TRUE(first.offStation.empty()) << first.offStation.size() << " checks off station, first "
                                             << first.offStation.front();
       ExpectOnSeaAndInTheArea(first, true);
@@ -360,6 +379,7 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
                   tactical ? " tactical" : "", first.stationChecks, first.offStation.size(), first.worstStation,
                   first.worstWhere.c_str());
     }
+    EXPECT_GT(checks, 0);
   }
 }
 
