@@ -3,7 +3,9 @@
 // line-of-sight test only for pairs close enough to need it.
 #include "core/sighting.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/cmd.h"
 #include "core/game.h"
@@ -95,18 +97,32 @@ void LightByStarShells() {
   }
 }
 
+// What the pair loop reads of each ship, copied out of the packed records
+// once a pass.
+struct Sighter {
+  int32_t x;
+  int32_t y;
+  int8_t status;
+  int8_t sizeClass;
+  int8_t radar;
+  int8_t side;
+  int16_t taskForce;
+};
+
+Sighter gSighters[kMaxShips];
+
 // One sighting of target by observer across the sides.
 void Record(SightPassState& pass, int16_t observer, int16_t target, bool mutual) {
-  const int16_t observerSide = ShipSide(observer);
-  if (observerSide == ShipSide(target)) return;
-  if (mutual && observerSide == 1 && gPlayerSide == 0 && gSurpriseCount > 0) {
+  const Sighter& o = gSighters[observer];
+  const Sighter& t = gSighters[target];
+  if (o.side == t.side) return;
+  if (mutual && o.side == 1 && gPlayerSide == 0 && gSurpriseCount > 0) {
     gSurpriseHeld = 1;
     return;
   }
   gShipContactFlag[target] = 1;
-  const int16_t tf = gShips[target].taskForce;
-  if (tf >= 0 && tf < kTaskForcesPerSide) gTfSighted[ShipSide(target)][tf] = 1;
-  pass.seen[observerSide] = true;
+  if (t.taskForce >= 0 && t.taskForce < kTaskForcesPerSide) gTfSighted[t.side][t.taskForce] = 1;
+  pass.seen[o.side] = true;
 }
 
 int32_t RadarRange(int8_t grade, int32_t cj, int32_t ck) {
@@ -115,24 +131,22 @@ int32_t RadarRange(int8_t grade, int32_t cj, int32_t ck) {
   return grade == 0 ? r - r / 4 : r;
 }
 
+// The pair within the outer cut's square: radar, then the visual range, the
+// line of sight last.
 void JudgePair(SightPassState& pass, int16_t j, int16_t k) {
-  const Ship& a = gShips[j];
-  const Ship& b = gShips[k];
-  const int64_t dx = std::llabs(static_cast<int64_t>(a.x) - b.x);
-  const int64_t dy = std::llabs(static_cast<int64_t>(a.y) - b.y);
-  // The octagonal distance is never below the larger component.
-  if (dx > kSightCut || dy > kSightCut) return;
+  const Sighter& a = gSighters[j];
+  const Sighter& b = gSighters[k];
   const int32_t r = GeoShipDist(j, k);
   if (r > kSightCut) return;
-  const int32_t cj = SizeClass(a.type);
-  const int32_t ck = SizeClass(b.type);
+  const int32_t cj = a.sizeClass;
+  const int32_t ck = b.sizeClass;
   uint8_t* jk = &gSightMatrix[j * kMaxShips + k];
   uint8_t* kj = &gSightMatrix[k * kMaxShips + j];
-  if (r < RadarRange(a.surfaceRadar, cj, ck)) {
+  if (r < RadarRange(a.radar, cj, ck)) {
     *jk = 1;
     Record(pass, j, k, false);
   }
-  if (r < RadarRange(b.surfaceRadar, cj, ck)) {
+  if (r < RadarRange(b.radar, cj, ck)) {
     *kj = 1;
     Record(pass, k, j, false);
   }
@@ -167,15 +181,49 @@ void JudgePair(SightPassState& pass, int16_t j, int16_t k) {
 void SightShips(SightPassState& pass) {
   gSurpriseHeld = 0;
   const int32_t n = ShipLimit();
+  int16_t order[kMaxShips];
+  int32_t judged = 0;
+  for (int16_t i = 0; i < n; ++i) {
+    const Ship& s = gShips[i];
+    gSighters[i] = {s.x, s.y, s.status, static_cast<int8_t>(SizeClass(s.type)), s.surfaceRadar,
+                    static_cast<int8_t>(ShipSide(i)), s.taskForce};
+    if (AtSea(s.status) || s.status == SHIPSTATUS_SINKING) order[judged++] = i;
+  }
+  // A ship at sea sees itself and starts its row and column afresh toward
+  // every later ship; the entries of a ship in port keep their values.
   for (int16_t j = 0; j < n; ++j) {
-    gSightMatrix[j * kMaxShips + j] = 0;
-    if (!AtSea(gShips[j].status)) continue;
-    gSightMatrix[j * kMaxShips + j] = 1;
-    for (int16_t k = static_cast<int16_t>(j + 1); k < n; ++k) {
-      gSightMatrix[j * kMaxShips + k] = 0;
-      gSightMatrix[k * kMaxShips + j] = 0;
-      const int8_t st = gShips[k].status;
-      if (AtSea(st) || st == SHIPSTATUS_SINKING) JudgePair(pass, j, k);
+    uint8_t* row = &gSightMatrix[j * kMaxShips];
+    row[j] = 0;
+    if (!AtSea(gSighters[j].status)) continue;
+    row[j] = 1;
+    std::memset(row + j + 1, 0, static_cast<size_t>(n - j - 1));
+    for (int32_t k = j + 1; k < n; ++k) gSightMatrix[k * kMaxShips + j] = 0;
+  }
+  // Each pair once, the earlier ship at sea and the later at sea or
+  // sinking; a sweep along the axis on which the ships lie farther apart
+  // passes over the pairs beyond the outer cut.
+  int32_t lo[2] = {INT32_MAX, INT32_MAX};
+  int32_t hi[2] = {INT32_MIN, INT32_MIN};
+  for (int32_t p = 0; p < judged; ++p) {
+    const Sighter& a = gSighters[order[p]];
+    lo[0] = std::min(lo[0], a.x);
+    hi[0] = std::max(hi[0], a.x);
+    lo[1] = std::min(lo[1], a.y);
+    hi[1] = std::max(hi[1], a.y);
+  }
+  const bool alongY = int64_t(hi[1]) - lo[1] > int64_t(hi[0]) - lo[0];
+  auto along = [alongY](const Sighter& s) { return alongY ? s.y : s.x; };
+  auto across = [alongY](const Sighter& s) { return alongY ? s.x : s.y; };
+  std::sort(order, order + judged, [&](int16_t a, int16_t b) { return along(gSighters[a]) < along(gSighters[b]); });
+  for (int32_t p = 0; p < judged; ++p) {
+    const Sighter& a = gSighters[order[p]];
+    for (int32_t q = p + 1; q < judged; ++q) {
+      const Sighter& b = gSighters[order[q]];
+      if (static_cast<int64_t>(along(b)) - along(a) > kSightCut) break;
+      if (std::llabs(static_cast<int64_t>(across(b)) - across(a)) > kSightCut) continue;
+      const int16_t j = order[p] < order[q] ? order[p] : order[q];
+      const int16_t k = order[p] < order[q] ? order[q] : order[p];
+      if (AtSea(gSighters[j].status)) JudgePair(pass, j, k);
     }
   }
 }

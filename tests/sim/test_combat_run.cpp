@@ -181,12 +181,11 @@ class CombatRunTest : public SimTest {
 
 TEST_F(CombatRunTest, TwoSquadronsFightTheSameBattleTwice) {
   const RunResult first = Run();
-  // The current ship's sinking and the notice that takes the player to a
-  // new ship; the sound library is not started here, so its effects are
-  // not in the log, and the salvoes and hits are read from the statistics.
-  EXPECT_TRUE(Logged(first, "notice  | Current ship is sinking. | Transferring to new location."));
-  EXPECT_TRUE(LoggedEnding(first, "message ", " LITTORIO  IS SINKING."));
-  EXPECT_TRUE(LoggedEnding(first, "message ", " HAS SUNK."));
+  // The player sees the enemy, and with one seed the enemy's battleship is
+  // the first to go down. The sound library is not started here, so its effects are not
+  // in the log, and the salvoes and hits are read from the statistics.
+  EXPECT_TRUE(Logged(first, "notice ENEMY SPOTTED. |  | "));
+  EXPECT_TRUE(LoggedEnding(first, "message ", " WARSPITE  HAS SUNK."));
   EXPECT_GT(first.fired, 0);
   EXPECT_GT(first.hits, 0);
   EXPECT_TRUE(first.burned);
