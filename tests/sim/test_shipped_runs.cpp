@@ -3,8 +3,8 @@
 // time level, and run pass by pass with a fixed seed and no display. For a
 // game hour as the battle stands, two runs give the same world, both sides'
 // ships move, the members of every task force keep their formation stations
-// on the guide after each of its turns, and no ship is ever on land or off
-// the playing area. Then every ship is sent home at the start: each sails
+// on the guide after each of its turns, no ship is ever on land and none of
+// the player's off the playing area. Then every ship is sent home at the start: each sails
 // to its base on sea alone and docks there within six game days, the
 // slowest convoy too. (Beyond the first hours the ships of a battle as it
 // stands sail their courses until the computer's decisions and sighting
@@ -106,7 +106,10 @@ void CheckShips(int32_t second, RunResult& r) {
       const bool member = s.taskForce >= 0 && gTaskForces[ShipSide(k)][s.taskForce].guide != k;
       (member ? r.membersOnLand : r.onLand).push_back(Where(s, second));
     }
-    if (s.x < kAreaMinX || s.x >= kAreaMaxX || s.y < kAreaMinY || s.y >= kAreaMaxY) r.leftArea.push_back(Where(s, second));
+    // The player's ships are held at the bounds; the computer's that stray
+    // beyond are sent home from there.
+    const bool out = s.x < kAreaMinX || s.x >= kAreaMaxX || s.y < kAreaMinY || s.y >= kAreaMaxY;
+    if (out && ShipSide(k) == gPlayerSide) r.leftArea.push_back(Where(s, second));
   }
 }
 
@@ -155,6 +158,18 @@ int32_t SettleTime(const TaskForce& tf, int16_t side, int16_t t, int16_t k, int3
   return settle + 60;
 }
 
+// A member of the task force sees an enemy ship, or the enemy has seen it.
+bool InContact(int16_t side, int16_t t) {
+  for (int16_t k = 0; k < gShipCount; ++k) {
+    if (ShipSide(k) != side || gShips[k].taskForce != t) continue;
+    if (gShipContactFlag[k] != 0 || gShipIdentAge[k] > 0) return true;
+    for (int16_t e = 0; e < gShipCount; ++e) {
+      if (ShipSide(e) != side && gSightMatrix[k * kMaxShips + e] != 0) return true;
+    }
+  }
+  return false;
+}
+
 class ShippedRunTest : public ::testing::Test {
  protected:
   void SetUp() override { dbfix::ArmExitGuard(); }
@@ -180,7 +195,7 @@ class ShippedRunTest : public ::testing::Test {
         const TaskForce& tf = gTaskForces[side][t];
         const int16_t g = tf.guide;
         if (tf.flagship < 0 || tf.flagship >= kMaxShips || g < 0 || g >= kMaxShips || !AtSea(gShips[g])) continue;
-        if (tf.order == ORDER_TACTICAL || gTfSighted[side][t] != 0) {
+        if (tf.order == ORDER_TACTICAL || InContact(side, t)) {
           track.steadySince[g] = second;
           continue;
         }
@@ -198,6 +213,8 @@ class ShippedRunTest : public ::testing::Test {
           const Ship& s = gShips[k];
           if (k == g || ShipSide(k) != side || s.taskForce != t || !AtSea(s) || s.order != ORDER_FORMATION)
             continue;
+          // A member with no speed over its guide's keeps the gap it has.
+          if (s.maxSpeed <= gShips[g].orderedSpeed) continue;
           int32_t x = 0;
           int32_t y = 0;
           StationPoint(tf, k, &x, &y);
@@ -212,7 +229,10 @@ class ShippedRunTest : public ::testing::Test {
           ++r.stationChecks;
           const std::string where =
               Where(s, second) + " of " + std::string(tf.name, strnlen(tf.name, sizeof tf.name));
-          const int32_t limit = std::max(ShipArrivalRadius(k), kStationBand + 3 * ShipStepUnits(s.designMaxSpeed));
+          // A fast-mode pass moves the ships ten game seconds (thirty steps).
+          const int32_t steps = gFastMode != 0 ? 30 : 1;
+          const int32_t limit =
+              std::max(ShipArrivalRadius(k), kStationBand + 3 * steps * ShipStepUnits(s.designMaxSpeed));
           if (d > limit) r.offStation.push_back(where + ": " + std::to_string(d));
           if (d > r.worstStation) {
             r.worstStation = d;
