@@ -1,8 +1,8 @@
 // Session passes per second at time level 3 (no pacing wait), in fast mode
 // and in normal mode, on a fixture battle of 200 ships: two sides of ten
 // task forces of ten destroyers each, steaming in line ahead on open sea:
-// far apart for fast mode, in sight of each other (and long since reported)
-// for normal mode; and the sighting pass alone on the second.
+// far apart for fast mode, abreast in sight of each other (and long since
+// reported) for normal mode; and the sighting pass alone on the second.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -93,10 +93,17 @@ void SetUpBattle(uint8_t fast) {
     for (int16_t tf = 0; tf < kForces; ++tf) {
       MakeTaskForce(side, tf, ship);
       for (int32_t k = 0; k < kShipsPerForce; ++k, ++ship) {
-        // Side 0 in the west heading east, side 1 in the east heading west.
-        const int32_t east = fast != 0 ? 820000000 : 703000000;
-        const int32_t x = side == 0 ? 700000000 - k * 100000 : east + k * 100000;
-        MakeShip(ship, tf, x, 660000000 + tf * 15000000, side == 0 ? 90.0f : 270.0f);
+        // Fast mode: side 0 in the west heading east, side 1 in the east
+        // heading west.
+        // In normal mode the sides steam abreast, 300,000 apart: always in
+        // sight, whatever the weather does to the visual range.
+        const int32_t y = 660000000 + tf * 15000000;
+        if (fast != 0) {
+          const int32_t x = side == 0 ? 700000000 - k * 100000 : 820000000 + k * 100000;
+          MakeShip(ship, tf, x, y, side == 0 ? 90.0f : 270.0f);
+        } else {
+          MakeShip(ship, tf, 700000000 - k * 100000, y + side * 300000, 90.0f);
+        }
       }
     }
     gSideShipRange[side * 2 + 1] = static_cast<int16_t>(ship - 1);
