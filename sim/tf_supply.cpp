@@ -101,8 +101,10 @@ void TfUnloadStep(int16_t side, int16_t tf) {
     for (int16_t k = first; k <= last; ++k) {
       Ship& s = gShips[k];
       if (!Afloat(k) || s.taskForce != tf) continue;
-      if (s.troops > 0) {
-        const int32_t n = s.troops < kTroopsPerHour ? s.troops : kTroopsPerHour;
+      const int32_t troops = s.troops;
+      const int32_t supplies = s.supplies;
+      if (troops > 0) {
+        const int32_t n = troops < kTroopsPerHour ? troops : kTroopsPerHour;
         s.troops -= n;
         if (own) {
           base.troops += n;
@@ -111,8 +113,8 @@ void TfUnloadStep(int16_t side, int16_t tf) {
         }
         nothingLeft = false;
       }
-      if (s.supplies > 0) {
-        const int32_t n = s.supplies < kSuppliesPerHour ? s.supplies : kSuppliesPerHour;
+      if (supplies > 0) {
+        const int32_t n = supplies < kSuppliesPerHour ? supplies : kSuppliesPerHour;
         s.supplies -= n;
         if (own) {
           base.supplies += n;

@@ -54,7 +54,7 @@ TEST_F(AiTest, AMovingShipTurnsOntoATorpedoRunningAtIt) {
     MakeShip(1, kCentreX + 9000000, kCentreY);
     TorpedoAt(c.off);
     AiEvadeTorpedoes(0);
-    EXPECT_EQ(gShips[0].order, c.evades ? ORDER_TORP_EVADE : ORDER_NONE);
+    EXPECT_EQ(+gShips[0].order, +c.evades ? ORDER_TORP_EVADE : ORDER_NONE);
     if (c.evades) {
       EXPECT_EQ(+gShips[0].orderedHeading, GeoAngleSub(90.0f + c.off, 180.0f));
     }
@@ -68,12 +68,12 @@ TEST_F(AiTest, AMovingShipTurnsOntoATorpedoRunningAtIt) {
   t.order = ORDER_UNLOADING;
   TorpedoAt(0.0f);
   AiEvadeTorpedoes(0);
-  EXPECT_EQ(gShips[0].order, ORDER_TORP_EVADE);
-  EXPECT_EQ(t.order, ORDER_NONE);
+  EXPECT_EQ(+gShips[0].order, ORDER_TORP_EVADE);
+  EXPECT_EQ(+t.order, ORDER_NONE);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_EVADING_TORPEDOES});
   gTorpedoesRunning = 0;
   AiEvadeTorpedoes(0);
-  EXPECT_EQ(gShips[0].order, ORDER_FORMATION);
+  EXPECT_EQ(+gShips[0].order, ORDER_FORMATION);
 }
 
 // A computer ship that can no longer fight sails home; the player's only
@@ -107,7 +107,7 @@ TEST_F(AiTest, AnUnfitShipGoesHome) {
     s.homeBase = 0;
     s.floodMomentColumns = c.moment;
     AiShipDecide(k);
-    EXPECT_EQ(s.order == ORDER_RETURN_TO_BASE, c.home);
+    EXPECT_EQ(s.order == ORDER_RETURN_TO_BASE, +c.home);
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(AiTest, AShipWithATargetAttacksWithTorpedoesOrTakesAGunneryPosition) {
       AiShipDecide(1);
       attacks += gShips[1].order == ORDER_TORP_ATTACK ? 1 : 0;
       if (gShips[1].order != ORDER_TORP_ATTACK) {
-        EXPECT_EQ(gShips[1].order, ORDER_TACTICAL);
+        EXPECT_EQ(+gShips[1].order, ORDER_TACTICAL);
       }
     }
     if (type == SHIPTYPE_DD) {
@@ -157,11 +157,11 @@ TEST_F(AiTest, TheGunneryPositionIsAbeamOfTheTarget) {
   gShips[1].mainGunType = kLightGun;
   gShips[1].mainTarget = 0;
   AiShipDecide(1);
-  EXPECT_EQ(gShips[1].order, ORDER_TACTICAL);
+  EXPECT_EQ(+gShips[1].order, ORDER_TACTICAL);
   // East of the target (heading + 90), straight south-west... of the ship:
   // the point (centre + 1,800,000, centre), bearing 180 from the ship.
-  EXPECT_NEAR(gShips[1].orderedHeading, GeoBearing(1800000 - 3000000, 1800000), 0.01f);
-  EXPECT_EQ(gShips[1].orderedSpeed, ShipMaxSpeed(1));
+  EXPECT_NEAR(+gShips[1].orderedHeading, GeoBearing(1800000 - 3000000, 1800000), 0.01f);
+  EXPECT_EQ(+gShips[1].orderedSpeed, ShipMaxSpeed(1));
 }
 
 TEST_F(AiTest, AShipWithoutATargetHuntsTheNearestReportedEnemy) {
@@ -173,14 +173,14 @@ TEST_F(AiTest, AShipWithoutATargetHuntsTheNearestReportedEnemy) {
   gShips[0].mainGunType = kLightGun;
   gShipContactFlag[1] = gShipContactFlag[2] = 1;  // ship 3 is not reported
   AiShipDecide(0);
-  EXPECT_EQ(gShips[0].order, ORDER_INTERCEPT);
-  EXPECT_EQ(gShips[0].orderTarget, 2);
+  EXPECT_EQ(+gShips[0].order, ORDER_INTERCEPT);
+  EXPECT_EQ(+gShips[0].orderTarget, 2);
   // Nothing reported within 8,000,000: home to the base's approach point.
   gShipContactFlag[1] = gShipContactFlag[2] = 0;
   gShips[0].order = ORDER_NONE;
   AiShipDecide(0);
-  EXPECT_EQ(gShips[0].order, ORDER_FOLLOW_PLOT);
-  EXPECT_EQ(gShips[0].orderX, gBases[0].approachX);
+  EXPECT_EQ(+gShips[0].order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(+gShips[0].orderX, +gBases[0].approachX);
 }
 
 TEST_F(AiTest, TaskForcesGetRoutesForTheirMissions) {
@@ -193,15 +193,15 @@ TEST_F(AiTest, TaskForcesGetRoutesForTheirMissions) {
   gOpAreas[1][3] = {kCentreX, kCentreY, kCentreX + 50000, kCentreY + 5000000};
   for (int32_t i = 0; i < 5; ++i) {
     AiPickOperationArea(1, 0, 3);
-    EXPECT_EQ(t.destX, kCentreX);
-    EXPECT_EQ(t.order, ORDER_FOLLOW_PLOT);
+    EXPECT_EQ(+t.destX, kCentreX);
+    EXPECT_EQ(+t.order, ORDER_FOLLOW_PLOT);
   }
   // An undefined area keeps the task force where its guide is.
   gOpAreas[1][4] = {-1, 0, 0, 0};
   t.order = ORDER_NONE;
   AiPickOperationArea(1, 0, 4);
-  EXPECT_EQ(t.destX, gShips[1].x);
-  EXPECT_EQ(t.order, ORDER_NONE);
+  EXPECT_EQ(+t.destX, +gShips[1].x);
+  EXPECT_EQ(+t.order, ORDER_NONE);
   // A carrier force 20,000,000 from an enemy contact stands off 10,000,000
   // beyond itself.
   t.mission = TFMISSION_CARRIER_OPS;
@@ -210,17 +210,17 @@ TEST_F(AiTest, TaskForcesGetRoutesForTheirMissions) {
   gContacts[0][0].y = kCentreY;
   gContacts[0][0].reported[0] = 1;
   AiTfReact(1, 0);
-  EXPECT_EQ(t.order, ORDER_FOLLOW_PLOT);
-  EXPECT_NEAR(t.destX, gShips[1].x + 10000000, 1000);
-  EXPECT_NEAR(t.destY, kCentreY, 1000);
+  EXPECT_EQ(+t.order, ORDER_FOLLOW_PLOT);
+  EXPECT_NEAR(+t.destX, +gShips[1].x + 10000000, 1000);
+  EXPECT_NEAR(+t.destY, kCentreY, 1000);
   // A defender patrols the box of its base.
   t.mission = TFMISSION_DEFEND_BASE;
   t.missionBase = 1;
   t.order = ORDER_NONE;
   for (int32_t p = 0; p < 4; ++p) gBasePatrolPoints[1][p] = {gShips[1].x + p * 100000, kCentreY};
   AiTfReact(1, 0);
-  EXPECT_EQ(t.order, ORDER_PATROL_BOX);
-  EXPECT_EQ(t.route[3].x, gShips[1].x + 300000);
+  EXPECT_EQ(+t.order, ORDER_PATROL_BOX);
+  EXPECT_EQ(+t.route[3].x, +gShips[1].x + 300000);
 }
 
 class SupplyTest : public AiTest {};
@@ -252,7 +252,7 @@ TEST_F(SupplyTest, LowFuelSendsATaskForceHome) {
     t.computer = c.computer;
     gTfFuelNoticeDelay[c.side][0] = 0;
     TfCheckFuel(c.side, 0);
-    EXPECT_EQ(t.order, c.order);
+    EXPECT_EQ(+t.order, +c.order);
     // Two low members, two notices; the player's own force hears it once an hour.
     const std::vector<int16_t> two = c.code == -1 ? std::vector<int16_t>{}
                                      : c.code == MSG_TF_FUEL_LOW ? std::vector<int16_t>{c.code}
@@ -283,19 +283,19 @@ TEST_F(SupplyTest, ATransportUnloadsItsTroopsAndSuppliesByTheHour) {
   const int32_t supplies[3] = {1000, 1500, 1500};
   for (int32_t hour = 0; hour < 3; ++hour) {
     TfUnloadStep(0, 0);
-    EXPECT_EQ(gBases[1].landedTroops, troops[hour]);
-    EXPECT_EQ(gBases[1].landedSupplies, supplies[hour]);
-    EXPECT_EQ(gBases[1].troops, 0);
-    EXPECT_EQ(t.order, ORDER_UNLOADING);
+    EXPECT_EQ(+gBases[1].landedTroops, troops[hour]);
+    EXPECT_EQ(+gBases[1].landedSupplies, supplies[hour]);
+    EXPECT_EQ(+gBases[1].troops, 0);
+    EXPECT_EQ(+t.order, ORDER_UNLOADING);
   }
   gClock.minute = 30;
   TfUnloadStep(0, 0);  // only at the top of the hour
-  EXPECT_EQ(t.order, ORDER_UNLOADING);
+  EXPECT_EQ(+t.order, ORDER_UNLOADING);
   gClock.minute = 0;
   TfUnloadStep(0, 0);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_UNLOADING_COMPLETED});
-  EXPECT_EQ(t.order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(t.mission, TFMISSION_COMPLETED);
+  EXPECT_EQ(+t.order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+t.mission, TFMISSION_COMPLETED);
 }
 
 TEST_F(SupplyTest, ABattleshipBombardsAPortUntilItsMagazinesAreHalfEmpty) {
@@ -316,13 +316,13 @@ TEST_F(SupplyTest, ABattleshipBombardsAPortUntilItsMagazinesAreHalfEmpty) {
   gClock.minute = 20;
   gClock.second = 0;
   TfBombardStep(0, 0);
-  for (int32_t m = 0; m < 3; ++m) EXPECT_EQ(gShipMagazines[0][m].rounds[0], 70);
-  EXPECT_LT(gBases[1].fuel + gBases[1].troops + gBases[1].supplies, 3000000);
+  for (int32_t m = 0; m < 3; ++m) EXPECT_EQ(+gShipMagazines[0][m].rounds[0], 70);
+  EXPECT_LT(+gBases[1].fuel + gBases[1].troops + gBases[1].supplies, 3000000);
   TfBombardStep(0, 0);  // 70 is above half: one more volley, to 40
-  EXPECT_EQ(gShipMagazines[0][0].rounds[0], 40);
+  EXPECT_EQ(+gShipMagazines[0][0].rounds[0], 40);
   TfBombardStep(0, 0);  // nothing fires: the player's own force only hears of it
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_BOMBARDMENT_COMPLETED});
-  EXPECT_EQ(t.order, ORDER_BOMBARDING);
+  EXPECT_EQ(+t.order, ORDER_BOMBARDING);
 }
 
 // With the shelled side's BOMBARDMENT at 0 only the port and flak effects

@@ -81,9 +81,9 @@ TEST_F(SightingTest, ShipsSeeEachOtherByRangeRadarLightAndSmoke) {
     gSmokeClouds[0] = {kCentreX + c.range / 2, kCentreY, c.smoke ? 100 : -1};
     gSmokeActive = c.smoke ? 1 : 0;
     EnvSightingPass();
-    EXPECT_EQ(Sees(0, 1), c.sees01);
-    EXPECT_EQ(Sees(1, 0), c.sees10);
-    EXPECT_EQ(gShipContactFlag[1], c.sees01 ? 1 : 0);
+    EXPECT_EQ(Sees(0, 1), +c.sees01);
+    EXPECT_EQ(Sees(1, 0), +c.sees10);
+    EXPECT_EQ(gShipContactFlag[1], +c.sees01 ? 1 : 0);
   }
 }
 
@@ -158,19 +158,19 @@ TEST_F(SightingTest, ContactReportsAgeFromSeenToForgotten) {
     gHoldFlags = 0;
     EnvSightingPass();
     const Contact& c = gContacts[1][0];
-    EXPECT_EQ(c.state, 0);
-    EXPECT_EQ(c.age, 0);
-    EXPECT_EQ(c.reported[2], 1);  // one cruiser
-    EXPECT_EQ(c.x, gShips[1].x);
+    EXPECT_EQ(+c.state, 0);
+    EXPECT_EQ(+c.age, 0);
+    EXPECT_EQ(+c.reported[2], 1);  // one cruiser
+    EXPECT_EQ(+c.x, +gShips[1].x);
     EXPECT_EQ(gHoldFlags, 1);
     gShips[1].x = kCentreX + 5000000;
     gFastMode = fast ? 1 : 0;
     const int32_t keep = fast ? 100 : 600;
     for (int32_t i = 0; i < keep; ++i) EnvSightingPass();
-    EXPECT_EQ(gContacts[1][0].state, 0);
-    EXPECT_EQ(gContacts[1][0].x, kCentreX + 1000000);  // where it was last seen
+    EXPECT_EQ(+gContacts[1][0].state, 0);
+    EXPECT_EQ(+gContacts[1][0].x, kCentreX + 1000000);  // where it was last seen
     EnvSightingPass();
-    EXPECT_EQ(gContacts[1][0].state, kContactFree);
+    EXPECT_EQ(+gContacts[1][0].state, kContactFree);
     gFastMode = 0;
   }
 }
@@ -191,8 +191,8 @@ TEST_F(SightingTest, TorpedoWakesAreSpottedWithOneMessageInTwentyFourPasses) {
   for (int32_t i = 0; i < 20 && (gTorpedoes[0].spotted == 0 || gTorpedoes[1].spotted == 0); ++i) {
     EnvSightingPass();
   }
-  EXPECT_EQ(gTorpedoes[0].spotted, 1);
-  EXPECT_EQ(gTorpedoes[1].spotted, 1);
+  EXPECT_EQ(+gTorpedoes[0].spotted, 1);
+  EXPECT_EQ(+gTorpedoes[1].spotted, 1);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_TORP_SPOTTED});
   // The computer's lookouts spot without a message.
   gTorpedoes[2] = gTorpedoes[0];
@@ -200,7 +200,7 @@ TEST_F(SightingTest, TorpedoWakesAreSpottedWithOneMessageInTwentyFourPasses) {
   gTorpedoes[2].firer = 0;
   gTorpedoes[2].x = gShips[1].x;
   for (int32_t i = 0; i < 400 && gTorpedoes[2].spotted == 0; ++i) EnvSightingPass();
-  EXPECT_EQ(gTorpedoes[2].spotted, 1);
+  EXPECT_EQ(+gTorpedoes[2].spotted, 1);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_TORP_SPOTTED});
 }
 
@@ -230,9 +230,9 @@ TEST_F(SightingTest, AnAirGroupSeesATaskForceAndStrikes) {
   g.mission = AIRMISSION_SEARCH;
   g.flightState = AIRSTATE_SEARCHLEG1;
   for (int32_t i = 0; i < 200 && g.mission == AIRMISSION_SEARCH; ++i) EnvSightingPass();
-  EXPECT_EQ(g.mission, AIRMISSION_SHADOW);
-  EXPECT_EQ(g.target, 1);
-  EXPECT_EQ(g.flightState, AIRSTATE_NONE);
+  EXPECT_EQ(+g.mission, AIRMISSION_SHADOW);
+  EXPECT_EQ(+g.target, 1);
+  EXPECT_EQ(+g.flightState, AIRSTATE_NONE);
 }
 
 class FastModeTest : public SightingTest {
@@ -254,8 +254,8 @@ TEST_F(FastModeTest, StartsWithNothingInSightAndEndsAtTheFirstContact) {
   EnvSightingPass();
   GameFastModeTest();
   EXPECT_EQ(gFastMode, 1);
-  EXPECT_EQ(gShips[0].status, SHIPSTATUS_OPERATIONAL);
-  EXPECT_EQ(gShips[1].status, SHIPSTATUS_OPERATIONAL);
+  EXPECT_EQ(+gShips[0].status, SHIPSTATUS_OPERATIONAL);
+  EXPECT_EQ(+gShips[1].status, SHIPSTATUS_OPERATIONAL);
   EXPECT_EQ(gSurpriseCount, 60);
   EnvSightingPass();
   GameFastModeTest();  // no second notice while it runs
@@ -268,9 +268,9 @@ TEST_F(FastModeTest, StartsWithNothingInSightAndEndsAtTheFirstContact) {
   EnvSightingPass();
   GameFastModeTest();
   EXPECT_EQ(gFastMode, 0);
-  EXPECT_EQ(gShips[0].status, SHIPSTATUS_ACTIVE);
-  EXPECT_EQ(gShips[1].status, SHIPSTATUS_ACTIVE);
-  EXPECT_EQ(gTaskForces[1][0].order, ORDER_TACTICAL);
+  EXPECT_EQ(+gShips[0].status, SHIPSTATUS_ACTIVE);
+  EXPECT_EQ(+gShips[1].status, SHIPSTATUS_ACTIVE);
+  EXPECT_EQ(+gTaskForces[1][0].order, ORDER_TACTICAL);
   EXPECT_EQ(gHoldFlags, 1);
   EXPECT_EQ(gContactPause, 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ENEMY SPOTTED."), std::string::npos);
@@ -284,8 +284,8 @@ TEST_F(FastModeTest, ASinkingShipOrTorpedoesKeepFastModeOff) {
   gShips[2].taskForce = 0;
   GameFastModeTest();
   EXPECT_EQ(gFastMode, 0);
-  EXPECT_EQ(gShips[0].status, SHIPSTATUS_OPERATIONAL);  // side 0 has nothing sinking
-  EXPECT_EQ(gShips[1].status, SHIPSTATUS_ACTIVE);
+  EXPECT_EQ(+gShips[0].status, SHIPSTATUS_OPERATIONAL);  // side 0 has nothing sinking
+  EXPECT_EQ(+gShips[1].status, SHIPSTATUS_ACTIVE);
   gShips[2].status = SHIPSTATUS_SUNK;
   gActivityFlags[ACTIVITY_TORPEDOES] = 1;
   GameFastModeTest();
@@ -311,8 +311,8 @@ TEST_F(FastModeTest, TheBattleEndsWhenASideHasNoShipAfloat) {
     testing::internal::CaptureStderr();
     GameEndTestSunk();
     const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gSessionState, c.over ? SESSION_GAME_OVER : SESSION_PLAYING);
-    EXPECT_EQ(told.find("ONLY ONE SIDE HAS ACTIVE SHIPS.") != std::string::npos, c.over);
+    EXPECT_EQ(gSessionState, +c.over ? SESSION_GAME_OVER : SESSION_PLAYING);
+    EXPECT_EQ(told.find("ONLY ONE SIDE HAS ACTIVE SHIPS.") != std::string::npos, +c.over);
   }
   // A side without ships never ends it.
   SetSides(1, 0);
@@ -350,8 +350,8 @@ TEST_F(SightingTest, ASubmarinePatrolAttacksAConvoyInItsArea) {
   const int16_t target = static_cast<int16_t>(gMsgRing[0].args[0]);
   EXPECT_TRUE(target == 1 || target == 2);
   EXPECT_EQ(gTfSighted[1][0], 1);
-  EXPECT_EQ(gContacts[1][0].state, 0);
-  EXPECT_EQ(gContacts[1][0].reported[4], 2);
+  EXPECT_EQ(+gContacts[1][0].state, 0);
+  EXPECT_EQ(+gContacts[1][0].reported[4], 2);
   // SUB OPS 4: once in about 250 hours.
   EXPECT_LT(hours, 5000);
 }
