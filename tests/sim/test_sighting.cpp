@@ -11,6 +11,7 @@
 #include "core/world/smoke.h"
 #include "sim/air.h"
 #include "tests/sim/combat_fixture.h"
+#include "tests/support/no_stations.h"
 
 namespace simtest {
 namespace {
@@ -46,6 +47,9 @@ class SightingTest : public CombatTest {
   static bool Sees(int16_t a, int16_t b) { return gSightMatrix[a * kMaxShips + b] != 0; }
 
   static void Night() { gClock.hour = 23; }
+
+  // The alarm redraws the station; there is no screen here.
+  support::NoStationScreens noScreens_;
 };
 
 TEST_F(SightingTest, ShipsSeeEachOtherByRangeRadarLightAndSmoke) {
