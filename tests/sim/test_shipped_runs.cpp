@@ -79,6 +79,7 @@ struct RunResult {
   int32_t afloatForces = 0;  // task forces at the start
   int32_t docked = 0;        // of them, docked by the end
   int32_t shipsAtSea = 0;    // at the end
+  int32_t survivorsLoose = 0;  // at sea at the end, their force broken up by its losses
 };
 
 template <typename T>
@@ -88,6 +89,18 @@ std::vector<uint8_t> Bytes(const T& table) {
 }
 
 bool AtSea(const Ship& s) { return s.status == SHIPSTATUS_ACTIVE || s.status == SHIPSTATUS_OPERATIONAL; }
+
+// A force left with one ship is broken up: the survivor has no orders home
+// any more. True when ship k is such a survivor.
+bool SurvivorOfBrokenForce(const std::vector<Ship>& start, int16_t k) {
+  const int8_t tf = start[k].taskForce;
+  if (gShips[k].taskForce != -1 || tf < 0) return false;
+  for (int16_t j = 0; j < int16_t(start.size()); ++j) {
+    const bool lost = gShips[j].status == SHIPSTATUS_SINKING || gShips[j].status == SHIPSTATUS_SUNK;
+    if (j != k && lost && start[j].taskForce == tf && ShipSide(j) == ShipSide(k)) return true;
+  }
+  return false;
+}
 
 bool OnLand(const Ship& s) {
   return GeoIsLand((s.x - kLandMapOrigin) / kLandCellSize, (s.y - kLandMapOrigin) / kLandCellSize) != 0;
@@ -331,7 +344,10 @@ class ShippedRunTest : public ::testing::Test {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) r.docked += gTaskForces[side][t].flagship < 0 ? 1 : 0;
     }
     r.docked -= kSideCount * kTaskForcesPerSide - r.afloatForces;
-    r.shipsAtSea = int32_t(std::count_if(gShips, gShips + gShipCount, AtSea));
+    for (int16_t k = 0; k < gShipCount; ++k) {
+      if (!AtSea(gShips[k])) continue;
+      ++(SurvivorOfBrokenForce(r.start, k) ? r.survivorsLoose : r.shipsAtSea);
+    }
     r.ships = Bytes(gShips);
     r.taskForces = Bytes(gTaskForces);
     r.clock = Bytes(gClock);
@@ -428,9 +444,10 @@ TEST_P(ShippedHomeRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
   ExpectOnSeaAndInTheArea(r, !tactical);
   // The stations on the way home are reported: a slow convoy's wing ships,
   // with no speed over the guide's, take long to regain them.
-  std::printf("%s%s: %d of %d task forces docked, %d ships still at sea; %d station checks, %zu off station, "
-              "worst %d (%s); members ashore at %zu checks\n",
-              name.c_str(), tactical ? " tactical" : "", r.docked, r.afloatForces, r.shipsAtSea, r.stationChecks,
+  std::printf("%s%s: %d of %d task forces docked, %d ships still at sea, %d survivors of broken-up forces; "
+              "%d station checks, %zu off station, worst %d (%s); members ashore at %zu checks\n",
+              name.c_str(), tactical ? " tactical" : "", r.docked, r.afloatForces, r.shipsAtSea, r.survivorsLoose,
+              r.stationChecks,
               r.offStation.size(), r.worstStation, r.worstWhere.c_str(), r.membersOnLand.size());
 }
 

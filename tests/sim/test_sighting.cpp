@@ -220,11 +220,25 @@ TEST_F(SightingTest, AnAirGroupSeesATaskForceAndStrikes) {
   g.flightState = AIRSTATE_ATTACK;
   g.x = gShips[1].x - 1000000;
   g.y = gShips[1].y;
-  for (int32_t i = 0; i < 50 && gShipContactFlag[1] != 2; ++i) EnvSightingPass();
-  EXPECT_EQ(gShipContactFlag[1], 2);
+  for (int32_t i = 0; i < 50 && g.flightState == AIRSTATE_ATTACK; ++i) EnvSightingPass();
+  // The strike is flown: every aircraft of the group is airborne towards the ship,
+  // and the ship's lookouts see them coming in the same pass.
+  EXPECT_EQ(+g.flightState, AIRSTATE_TACTICAL);
+  EXPECT_EQ(gShipContactFlag[1], 1);
   EXPECT_EQ(gTfSighted[1][0], 1);
   EXPECT_EQ(gFastMode, 0);
+  EXPECT_EQ(+g.count, 0);
+  int32_t airborne = 0;
+  for (Flight& f : gFlights) {
+    if (f.state != 0) continue;
+    EXPECT_EQ(+f.side, 0);
+    EXPECT_EQ(+f.mission, AIRMISSION_TORPEDO_BOMB);
+    ++airborne;
+    f.state = kAirSlotFree;  // the ship's lookouts would see these and mark it in contact
+  }
+  EXPECT_EQ(airborne, 6);
   // A fighter group sees nothing.
+  g.count = 6;
   g.mission = AIRMISSION_FIGHTER;
   for (int32_t i = 0; i < 20; ++i) {
     EnvSightingPass();
