@@ -16,6 +16,7 @@
 #include "sim/air.h"
 #include "sim/shell.h"
 #include "sim/ship.h"
+#include "sim/tf.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ int32_t ScenLoad() {
   ClearTrackHistory();
   CombatClearTables();
   AirClearTables();
+  for (auto& side : gTfFuelNoticeDelay)
+    for (int32_t& delay : side) delay = 0;
 
   const int16_t homeBase[kSideCount] = {ScenFirstActiveBase(0), ScenFirstActiveBase(1)};
   for (int16_t i = 0; i < gShipCount; ++i) {

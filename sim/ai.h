@@ -7,6 +7,22 @@
 
 // Decisions of an automatic ship at the start of its order step.
 void AiShipDecide(int16_t ship);
+// Turns a ship away from a spotted torpedo running at it (every call of
+// AiShipDecide), and ends the evasion once no torpedo is near.
+void AiEvadeTorpedoes(int16_t ship);
+// 1 when the ship has no gun mount in action (0 for carriers, transports
+// and supply ships), else 0.
+int32_t AiAllGunsOut(int16_t ship);
+// 1 when the ship has torpedo mounts and none in action, else 0.
+int32_t AiAllTorpMountsOut(int16_t ship);
+// 1 when no magazine in action holds a round of the first two kinds (0 for
+// carriers, transports, supply ships and ships without magazines), else 0.
+int32_t AiMagazinesEmpty(int16_t ship);
+// With t = -1 the torpedoes loaded in the mounts in action of ship a (0 in a
+// task force); else those of task force t of side a, 0 when its guide has no
+// torpedo mount.
+int32_t TfCountLoadedTorpedoes(int16_t a, int16_t t);
+
 // A task force's reaction to what its side sees.
 void AiTfReact(int16_t side, int16_t tf);
 // Air operations of a task force's carriers.

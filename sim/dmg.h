@@ -64,6 +64,8 @@ int32_t DmgTorpedoHit(int16_t ship, float angle, int16_t torpedo);
 // Collision damage: the ship, and the angle the blow comes from.
 int32_t DmgCollision(int16_t ship, float angle);
 void DmgShellsOnBase(const Shell& shell);
+// One bombardment volley of `shots` rounds on a base.
+void DmgBombardBase(int16_t base, int32_t shots);
 
 // The bursts: a blast in a cell that spreads to its eight neighbours of the
 // deck, by the rules of each weapon.

@@ -48,6 +48,10 @@ void TfSetupFormation(int16_t side, int16_t tf);
 void TfArrangeRings(int16_t side, int16_t tf);
 
 // Fuel, unloading and bombardment; the port starters.
+// Task-force passes before the next FUEL LOW notice of a player's task force.
+extern int32_t gTfFuelNoticeDelay[kSideCount][kTaskForcesPerSide];
+// Every route point of the task force unused.
+void TfClearWaypoints(int16_t side, int16_t tf);
 void TfCheckFuel(int16_t side, int16_t tf);
 void TfUnloadStep(int16_t side, int16_t tf);
 void TfBombardStep(int16_t side, int16_t tf);

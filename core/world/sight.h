@@ -28,3 +28,7 @@ extern int16_t gTorpSpotCooldown;
 
 // Size class by SHIPTYPE_, 0 the largest: the index of gVisualRange.
 extern const int8_t gTypeSizeClass[kShipTypeCount];
+
+// A new battle's tables: nothing seen, no identification, contact numbers
+// from 0, the quiet counts at the alarm's threshold.
+void SightClearTables();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/world/activity.h"
+#include "core/world/sight.h"
 
 const int8_t gNationSide[kNationCount] = {0, 0, 1, 1, 1};
 
@@ -111,6 +112,8 @@ void WorldClear() {
       p.state = -1;
     }
   }
+
+  SightClearTables();
 
   gCurrentShip = -1;
   gCurrentUnit = -1;

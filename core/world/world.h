@@ -562,7 +562,8 @@ extern int32_t gCurrentUnit;
 // Functions
 
 // Puts every table in its clean state: no ship in play, every task force,
-// contact and patrol free, no base defined, no side block, nothing selected.
+// contact and patrol free, no base defined, no side block, nothing selected,
+// nothing sighted.
 // Readers call it before filling the tables and after a bad file, so that no
 // half-loaded world is ever played.
 void WorldClear();

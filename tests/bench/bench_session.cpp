@@ -1,12 +1,15 @@
 // Session passes per second at time level 3 (no pacing wait), in fast mode
 // and in normal mode, on a fixture battle of 200 ships: two sides of ten
-// task forces of ten destroyers each, steaming in line ahead on open sea.
+// task forces of ten destroyers each, steaming in line ahead on open sea:
+// far apart for fast mode, abreast in sight of each other (and long since
+// reported) for normal mode; and the sighting pass alone on the second.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "core/session.h"
+#include "core/sighting.h"
 #include "core/world/calendar.h"
 #include "core/world/rand.h"
 #include "core/world/sight.h"
@@ -90,14 +93,27 @@ void SetUpBattle(uint8_t fast) {
     for (int16_t tf = 0; tf < kForces; ++tf) {
       MakeTaskForce(side, tf, ship);
       for (int32_t k = 0; k < kShipsPerForce; ++k, ++ship) {
-        // Side 0 in the west heading east, side 1 in the east heading west.
-        const int32_t x = side == 0 ? 700000000 - k * 100000 : 820000000 + k * 100000;
-        MakeShip(ship, tf, x, 660000000 + tf * 15000000, side == 0 ? 90.0f : 270.0f);
+        // Fast mode: side 0 in the west heading east, side 1 in the east
+        // heading west.
+        // In normal mode the sides steam abreast, 300,000 apart: always in
+        // sight, whatever the weather does to the visual range.
+        const int32_t y = 660000000 + tf * 15000000;
+        if (fast != 0) {
+          const int32_t x = side == 0 ? 700000000 - k * 100000 : 820000000 + k * 100000;
+          MakeShip(ship, tf, x, y, side == 0 ? 90.0f : 270.0f);
+        } else {
+          MakeShip(ship, tf, 700000000 - k * 100000, y + side * 300000, 90.0f);
+        }
       }
     }
     gSideShipRange[side * 2 + 1] = static_cast<int16_t>(ship - 1);
   }
   gShipCount = ship;
+  // Every task force long reported, and no side quiet: no alarm holds the game.
+  for (int32_t side = 0; side < kSides; ++side) {
+    gQuietPasses[side] = 0;
+    for (int32_t tf = 0; tf < kForces; ++tf) gContacts[side][tf].state = 0;
+  }
   gPlayerSide = 0;
   gCurrentShip = 0;
   gStationRequested = gStationCurrent = STATION_FLAG_BRIDGE;
@@ -135,7 +151,16 @@ void RunPasses(benchmark::State& state, uint8_t fast) {
 void BM_SessionPassFast(benchmark::State& state) { RunPasses(state, 1); }
 void BM_SessionPassNormal(benchmark::State& state) { RunPasses(state, 0); }
 
+// The sighting pass of the battle in contact: every pair of the 200 ships
+// within the outer cut, half of them across the sides.
+void BM_SightingPass(benchmark::State& state) {
+  SetUpBattle(0);
+  for (auto _ : state) EnvSightingPass();
+  state.counters["passes/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_SessionPassFast);
 BENCHMARK(BM_SessionPassNormal);
+BENCHMARK(BM_SightingPass);
 
 }  // namespace

@@ -2,11 +2,13 @@
 // upkeep and the fuel burn.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/clock.h"
 #include "core/msg.h"
 #include "core/session.h"
+#include "core/world/activity.h"
 #include "core/world/calendar.h"
 #include "core/world/cust.h"
 #include "core/world/rand.h"
@@ -22,6 +24,10 @@ class ClockTest : public ::testing::Test {
     CustSetDefaults();
     RandSeed(1234);
     gFastMode = 0;
+    // A torpedo in the water keeps the fast-mode test from speeding up the
+    // clock of the empty world.
+    std::memset(gActivityFlags, 0, sizeof gActivityFlags);
+    gActivityFlags[ACTIVITY_TORPEDOES] = 1;
     gSessionState = 0;
     gPlayerSide = 0;
     gWeather = Weather{3, 0, 90.0f, 8};
@@ -85,6 +91,7 @@ TEST_F(ClockTest, CalendarBoundaries) {
 }
 
 TEST_F(ClockTest, FastModeTicksTenSecondsOnTheTens) {
+  gActivityFlags[ACTIVITY_TORPEDOES] = 0;
   gFastMode = 1;
   Set(2, 4, 8, 10, 20, 37);
   ClockTick();

@@ -334,6 +334,8 @@ TEST_F(SessionTest, NormalPassesRedrawByTimeLevel) {
   // Ten game seconds from second 0: redraws every pass, every second, every
   // fifth second, every tenth.
   const int32_t expected[4] = {60, 10, 2, 1};
+  // A torpedo in the water keeps the empty world out of fast mode.
+  gActivityFlags[ACTIVITY_TORPEDOES] = 1;
   for (int16_t level = 0; level <= kTimeLevelMax; ++level) {
     SCOPED_TRACE(level);
     gTimeLevel = level;
@@ -581,13 +583,18 @@ TEST_F(SessionTest, ANewBattleStartsWithAFreshSessionState) {
   std::memset(gActivityFlags, 1, sizeof gActivityFlags);
   gCurrentShip = 3;
   gCurrentUnit = -1;
+  // At night, where the first sighting pass keeps the surprise count.
+  gDaylight[DAYLIGHT_SUNRISE][0] = 6;
+  gDaylight[DAYLIGHT_SUNSET][0] = 18;
+  gClock.hour = 2;
   SessionBeginNew();
   EXPECT_EQ(gTimeLevel, 0);
   EXPECT_EQ(gFastMode, 0);
   EXPECT_EQ(gPassPhase, 0);
   EXPECT_EQ(gSurpriseCount, 60);
-  EXPECT_EQ(gQuietPasses[0], 20);
-  EXPECT_EQ(gQuietPasses[1], 20);
+  // 20 each, and one more for the sighting pass that saw nothing.
+  EXPECT_EQ(gQuietPasses[0], 21);
+  EXPECT_EQ(gQuietPasses[1], 21);
   EXPECT_EQ(std::count(gActivityFlags, gActivityFlags + kActivityKinds, 0), kActivityKinds);
   EXPECT_EQ(Calls(), (Names{"MapCentreOnSelection", "BrgEnter", "AirUpdateBases"}));
   EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);

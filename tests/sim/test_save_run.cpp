@@ -90,6 +90,9 @@ TEST_F(SaveRunTest, ARunContinuedFromTheLoadEqualsTheUninterruptedOne) {
   // What the file does not hold starts afresh after a load: the sub-step
   // remainders of the movement and the steering off land.
   for (int16_t slot = 0; slot < kMaxShips; ++slot) ShipPlaced(slot);
+  // Nor is the host's clock, which the message bar times its messages by:
+  // the continued run goes on from the same time of day as the uninterrupted one.
+  const uint32_t savedAt = session_.host.cs;
   RandSeed(kSeed + 1);
   RunSeconds(1800);
   const std::vector<uint8_t> uninterrupted = World();
@@ -100,6 +103,7 @@ TEST_F(SaveRunTest, ARunContinuedFromTheLoadEqualsTheUninterruptedOne) {
   std::snprintf(gScratchText, sizeof gScratchText, "%s", kSave);
   ASSERT_EQ(SaveLoadGame(), 0);
   EXPECT_EQ(World(), saved);
+  session_.host.cs = savedAt;
   RandSeed(kSeed + 1);
   RunSeconds(1800);
   const std::vector<uint8_t> continued = World();
