@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/scen_load.h"
+#include "tests/bench/bench_matapan.h"
 #include "core/startup.h"
 #include "core/world/db.h"
 #include "core/world/scen.h"
@@ -31,24 +32,7 @@ struct MapWorld {
   bool ready = false;
 
   MapWorld() {
-    char start[PATH_MAX];
-    if (getcwd(start, sizeof start) == nullptr || chdir(CORVANE_GAME_DIR) != 0) return;
-    MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
-    gBackBuffer = {screen.data(), 639, 479, 0, 0};
-    gScreenView = {&gBackBuffer, 0, 0, 639, 479};
-    gCurView = &gScreenView;
-    gVidTable.putViewRect = [](const View*, int32_t, int32_t, int32_t, int32_t) -> int32_t { return 0; };
-    gFontTiny = ResLoadFont(".\\DATA\\TINY.FNT");
-    gMapIcons = ResLoadShapeBank(".\\DATA\\MAPICON.SHP");
-    gFlagShapes = ResLoadShapeBank(".\\DATA\\FLAGS.SHP");
-    GameBuildColourTables(255);
-    const bool gui = UiLoadGuiResources() != 0;
-    DbLoadAll();
-    std::snprintf(gScratchText, sizeof gScratchText, "SCENARIO\\MATAPAN.SCN");
-    gPlayerSide = 0;
-    const bool loaded = ScenLoad() == 0;
-    if (loaded) ScenLoadDisplayMap();
-    ready = gui && loaded && chdir(start) == 0;
+    ready = BenchLoadMatapan(screen);
     if (!ready) return;
     FillTo200Ships();
     gDifficulty = 0;
