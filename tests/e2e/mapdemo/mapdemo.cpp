@@ -37,12 +37,12 @@
 #include "platform/res.h"
 #include "platform/vid.h"
 #include "stations/ins.h"
+#include "tests/e2e/demo_start.h"
 
 namespace {
 
 constexpr int32_t kKeyEnter = 0x1C0D;
 constexpr int32_t kKeyEsc = 0x011B;
-constexpr int32_t kInputFlags = 0x801F;
 constexpr int32_t kBackdrop = 176;  // a light steel grey of the bridge palette
 
 struct Phase {
@@ -114,31 +114,10 @@ void RunUntilEnter() {
 }
 
 [[noreturn]] void Run(const char* gameDir, const char* scenario, const char* driverFile) {
-  MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
-  const std::string driver = std::string(gameDir) + "/DRV/" + driverFile;
-  const HostInterface* host = HostLoadModule(driver.c_str());
-  if (host == nullptr) {
-    HostConsoleWrite("Missing\tor invalid Plexa driver\n");
-    HostExitProcess(1);
-  }
-  HostBind(host);
-  host->setQuitHandler(QuitEarly, nullptr);
-  MemSetFreeQuery(host->freeMemory);
-  FatalSetExitRoutine(FatalRoutine);
-
   char startDir[PATH_MAX];
-  if (getcwd(startDir, sizeof startDir) == nullptr || chdir(gameDir) != 0) Fail("no game folder");
-  GameInitVideo();
-  if (InpMouseInit() != -1) Fail("no mouse driver");
-  InpSetFlags(0);
-  InpFlushEvents();
-  InpSetFlags(kInputFlags);
-  if (UiLoadGuiResources() == 0) Fail("the GUI resources cannot be read");
-  DbLoadAll();
-  std::snprintf(gScratchText, sizeof gScratchText, "SCENARIO\\%s", scenario);
-  gPlayerSide = 0;
-  gDifficulty = 0;
-  if (ScenLoad() != 0) Fail("the scenario cannot be loaded");
+  if (const char* why = DemoStartWithScenario(gameDir, scenario, driverFile, QuitEarly, FatalRoutine, startDir)) {
+    Fail(why);
+  }
   ScenLoadDisplayMap();
   if (chdir(startDir) != 0) Fail("the start folder is gone");
   Printf("scenario %s theatre %d ships %d bases %d\n", scenario, static_cast<int>(gTheatre),

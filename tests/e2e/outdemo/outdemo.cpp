@@ -44,12 +44,12 @@
 #include "sim/shell.h"
 #include "stations/ins.h"
 #include "stations/look.h"
+#include "tests/e2e/demo_start.h"
 
 namespace {
 
 constexpr int32_t kKeyEnter = 0x1C0D;
 constexpr int32_t kKeyEsc = 0x011B;
-constexpr int32_t kInputFlags = 0x801F;
 constexpr int32_t kBackdrop = 176;
 constexpr int32_t kRange = 500000;  // 5,000 yards
 constexpr int32_t kTurretStation = 4;
@@ -199,31 +199,10 @@ void WaitForEnter() {
 }
 
 [[noreturn]] void Run(const char* gameDir, const char* scenario, const char* driverFile) {
-  MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);
-  const std::string driver = std::string(gameDir) + "/DRV/" + driverFile;
-  const HostInterface* host = HostLoadModule(driver.c_str());
-  if (host == nullptr) {
-    HostConsoleWrite("Missing\tor invalid Plexa driver\n");
-    HostExitProcess(1);
-  }
-  HostBind(host);
-  host->setQuitHandler(QuitEarly, nullptr);
-  MemSetFreeQuery(host->freeMemory);
-  FatalSetExitRoutine(FatalRoutine);
-
   char startDir[PATH_MAX];
-  if (getcwd(startDir, sizeof startDir) == nullptr || chdir(gameDir) != 0) Fail("no game folder");
-  GameInitVideo();
-  if (InpMouseInit() != -1) Fail("no mouse driver");
-  InpSetFlags(0);
-  InpFlushEvents();
-  InpSetFlags(kInputFlags);
-  if (UiLoadGuiResources() == 0) Fail("the GUI resources cannot be read");
-  DbLoadAll();
-  std::snprintf(gScratchText, sizeof gScratchText, "SCENARIO\\%s", scenario);
-  gPlayerSide = 0;
-  gDifficulty = 0;
-  if (ScenLoad() != 0) Fail("the scenario cannot be loaded");
+  if (const char* why = DemoStartWithScenario(gameDir, scenario, driverFile, QuitEarly, FatalRoutine, startDir)) {
+    Fail(why);
+  }
   const int16_t own = gOwnShipRange[0], enemy = gEnemyShipRange[0];
   if (own < 0 || enemy < 0) Fail("the scenario lacks a ship on each side");
   gCurrentShip = own;
