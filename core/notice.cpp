@@ -13,7 +13,7 @@ void UiNoticeBox(const char* line1, const char* line2, const char* line3) {
   HostLogEvent("notice", text);
   // Without a display (the data-set builders, simulation tests) the notice
   // can only be told.
-  if (gVidTable.getScreen == nullptr || gVidTable.putBitmap == nullptr) {
+  if (!VidDisplayUp()) {
     std::fprintf(stderr, "notice: %s\n", text);
     return;
   }

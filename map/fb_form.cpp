@@ -15,6 +15,7 @@
 #include "map/map.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
+#include "platform/vid.h"
 #include "platform/gfx.h"
 #include "platform/ui_common.h"
 #include "sim/dmg.h"
@@ -188,7 +189,7 @@ int32_t FbAskFlagship(const int16_t* ships, int32_t count) {
   }
   gFlagList.count = count;
   gFbChosenFlagship = -1;
-  DlgRunModal(&gFlagDialog);
+  if (VidDisplayUp()) DlgRunModal(&gFlagDialog);
   return gFbChosenFlagship >= 0 ? gFbChosenFlagship : ships[0];
 }
 

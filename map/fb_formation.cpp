@@ -1,5 +1,6 @@
 // A task force's formation and the detaching of a ship: SET FORMATION....
-// with its SPACING dialog, and DETACH SHIP.....
+// with its SPACING dialog, DETACH SHIP...., the question the task-force pass
+// asks about a damaged member, and the taking of a ship out of its force.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,9 @@
 #include "map/fb.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
+#include "platform/vid.h"
 #include "sim/tf.h"
+#include "sim/ui.h"
 
 namespace {
 
@@ -55,6 +58,18 @@ CtlButton gNo{{nullptr, CTL_BUTTON}, 190, 45, 58, "\x0bNO", CmdCancel, 0xFF00 | 
 CtlButton gYes{{&gNo, CTL_BUTTON}, 78, 45, 58, "\x0bYES", CmdOk, 0xFF00 | 'Y', 0, 0};
 CtlDynamicText gQuestionText{{&gYes, CTL_DYNAMIC_TEXT}, 5, 24, 320, 34, Question, 0, 0, CTL_ALIGN_CENTRE};
 Dialog gDetachDialog{165, 207, 326, 77, &gQuestionText, nullptr, nullptr};
+
+// The task-force pass asks about a damaged member: its name and what befell
+// it, then whether to let it go.
+char gTfControlLine[64];
+const char* TfControlLine(Control*) { return gTfControlLine; }
+CtlButton gTfControlNo{{nullptr, CTL_BUTTON}, 190, 76, 58, "\x0bNO", CmdCancel, 0xFF00 | 'N', 0, 0};
+CtlButton gTfControlYes{{&gTfControlNo, CTL_BUTTON}, 78, 76, 58, "\x0bYES", CmdOk, 0xFF00 | 'Y', 0, 0};
+CtlLabel gTfControlAsk{{&gTfControlYes, CTL_LABEL}, 115, 52, "Detach from TF ?", 0, 0};
+CtlDynamicText gTfControlText{{&gTfControlAsk, CTL_DYNAMIC_TEXT}, 5, 30, 316, 14, TfControlLine, 0, 0,
+                              CTL_ALIGN_CENTRE};
+CtlTitleBar gTfControlTitle{{&gTfControlText, CTL_TITLE_BAR}, "TF CONTROL", nullptr};
+Dialog gTfControlDialog{157, 190, 326, 108, &gTfControlTitle, nullptr, nullptr};
 
 TaskForce* CurrentTf() {
   return gCurrentUnit >= 0 && gCurrentUnit < kTaskForcesPerSide ? &gTaskForces[gPlayerSide & 1][gCurrentUnit] : nullptr;
@@ -107,4 +122,36 @@ int32_t FbDetachShipDialog(Control*) {
   TfRemoveShip(static_cast<int16_t>(gPlayerSide & 1), static_cast<int16_t>(gCurrentUnit), static_cast<int16_t>(ship));
   if (gCurrentUnit != -1) FbBuildShipList();
   return 0;
+}
+
+int32_t UiTfDetachQuestion(int16_t ship, const char* reason) {
+  if (ship < 0 || ship >= gShipCount || !VidDisplayUp()) return DLG_RESULT_CANCEL;
+  const Ship& s = gShips[ship];
+  std::snprintf(gTfControlLine, sizeof gTfControlLine, "%.*s%s", static_cast<int>(strnlen(s.name, sizeof s.name)),
+                s.name, reason != nullptr ? reason : "");
+  return DlgRunModal(&gTfControlDialog) == DLG_RESULT_OK ? DLG_RESULT_OK : DLG_RESULT_CANCEL;
+}
+
+void TfRemoveShip(int16_t side, int16_t tf, int16_t ship) {
+  if (side < 0 || side >= kSideCount || tf < 0 || tf >= kTaskForcesPerSide || ship < 0 || ship >= gShipCount) return;
+  TaskForce& t = gTaskForces[side][tf];
+  // The player names the new flagship of a force of their own, unless the
+  // computer fights for them.
+  if (side == (gPlayerSide & 1) && gGameOptions.autoCombat == 0 && t.flagship == ship) {
+    int16_t others[kMaxShips];
+    int32_t count = 0;
+    for (int32_t i = gSideShipRange[2 * side]; i >= 0 && i <= gSideShipRange[2 * side + 1] && i < gShipCount; ++i) {
+      const Ship& s = gShips[i];
+      if (i != ship && s.taskForce == tf && (s.status == SHIPSTATUS_ACTIVE || s.status == SHIPSTATUS_OPERATIONAL))
+        others[count++] = static_cast<int16_t>(i);
+    }
+    t.flagship = count == 0 ? -1 : static_cast<int16_t>(FbAskFlagship(others, count));
+  }
+  gShips[ship].taskForce = -1;
+  gShips[ship].order = ORDER_NONE;
+  if (t.flagship != -1) TfSetupFormation(side, tf);
+  if (ship == gCurrentShip) {
+    gCurrentShip = t.flagship;
+    gStationCurrent = -1;
+  }
 }

@@ -53,8 +53,6 @@ int16_t Overlaps() {
   return in ? 1 : 0;
 }
 
-bool DriverBound() { return gVidTable.putBitmap != nullptr && gVidTable.getScreen != nullptr; }
-
 void Draw() {
   CursorState& c = C();
   int32_t x0 = gMouse.x - c.hotX, y0 = gMouse.y - c.hotY;
@@ -72,7 +70,7 @@ void Draw() {
   }
   if (x0 + w > ScreenWidth()) w = ScreenWidth() - x0;
   if (y0 + h > ScreenHeight()) h = ScreenHeight() - y0;
-  if (w <= 0 || h <= 0 || !DriverBound()) {
+  if (w <= 0 || h <= 0 || !VidDisplayUp()) {
     c.savedX = c.savedY = -1;
     return;
   }
@@ -97,7 +95,7 @@ void Draw() {
 // is due, so an erase never follows another without a draw between.
 void Erase() {
   CursorState& c = C();
-  if (c.savedX == -1 || !DriverBound()) return;
+  if (c.savedX == -1 || !VidDisplayUp()) return;
   gVidTable.putBitmap(&c.saveBitmap, c.savedX, c.savedY, c.savedX + c.savedWidth - 1,
                       c.savedY + c.savedHeight - 1);
 }

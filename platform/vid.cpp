@@ -17,3 +17,5 @@ const char* VidDriverName(const VideoDriverTable* table) {
   name[n] = '\0';
   return name;
 }
+
+bool VidDisplayUp() { return gVidTable.getScreen != nullptr && gVidTable.putBitmap != nullptr; }

@@ -20,6 +20,11 @@ extern char gVidDriverFile[VID_DRIVER_FILE_BYTES];
 // of the driver.
 void VidBindDriver(const VideoDriverTable* table);
 
+// Whether a driver is bound, so that dialogs can be shown. Without one (the
+// data-set builders, simulation tests) a question to the player takes the
+// answer of a player who closes it.
+bool VidDisplayUp();
+
 // Calls the table's first entry as if it returned a text and copies that
 // text into a name buffer, which it returns. Neither program uses it; with
 // slot 0 returning the mode's ScreenInfo it reads that record's bytes, and

@@ -2,10 +2,6 @@
 // block per owner header. No stand-in logic: a module that lands deletes its
 // block.
 #include "sim/air_pass.h"
-#include "sim/ui.h"
 
 // sim/air_pass.h
 void AirUpdateBases() {}
-
-// sim/ui.h
-int32_t UiTfDetachQuestion(int16_t, const char*) { return 0; }

@@ -489,3 +489,29 @@ TEST_F(FbTest, CombatIsOfferedAtAContestedBaseWithBothForcesAshore) {
 }
 
 }  // namespace
+namespace {
+
+TEST_F(FbTest, RemovingShipsLeavesTheFlagshipAndFreesTheSlotWithTheLast) {
+  const int16_t flag = TfShip(SHIPTYPE_CA, 5), other = TfShip(SHIPTYPE_DD, 5);
+  gTaskForces[0][5].guide = flag;
+  gShips[other].order = ORDER_FORMATION;
+  gCurrentShip = other;
+  gStationCurrent = STATION_FLAG_BRIDGE;
+  TfRemoveShip(0, 5, other);
+  EXPECT_EQ(gShips[other].taskForce, -1);
+  EXPECT_EQ(gShips[other].order, ORDER_NONE);
+  EXPECT_EQ(gTaskForces[0][5].flagship, flag);
+  // The current ship left: the flagship becomes current and the station is rebuilt.
+  EXPECT_EQ(gCurrentShip, flag);
+  EXPECT_EQ(gStationCurrent, -1);
+  // The last ship: no one is asked, the slot is free.
+  TfRemoveShip(0, 5, flag);
+  EXPECT_EQ(gTaskForces[0][5].flagship, -1);
+  EXPECT_EQ(gCurrentShip, -1);
+  // Indices outside the tables change nothing.
+  TfRemoveShip(0, 10, flag);
+  TfRemoveShip(2, 5, flag);
+  TfRemoveShip(0, 5, 250);
+}
+
+}  // namespace

@@ -257,15 +257,12 @@ class ShippedRunTest : public ::testing::Test {
   }
 
   // Every task force, and every ship at sea in none, sails for home.
-  static void SendEveryoneHome() {
-    for (int16_t side = 0; side < kSideCount; ++side) {
-      for (int16_t t = 0; t < kTaskForcesPerSide; ++t) {
-        if (gTaskForces[side][t].flagship >= 0) TfSendHome(side, t);
-      }
-    }
+  // Ships that leave their forces on the way (detached for damage, or the
+  // last afloat of a force) are sent home too, as a player would.
+  static void SendLooseShipsHome() {
     for (int16_t k = 0; k < gShipCount; ++k) {
       Ship& s = gShips[k];
-      if (!AtSea(s) || s.taskForce >= 0 || !ShipSendHome(k)) continue;
+      if (!AtSea(s) || s.taskForce >= 0 || s.order != ORDER_NONE || !ShipSendHome(k)) continue;
       s.order = ORDER_RETURN_TO_BASE;
       s.orderedSpeed = s.maxSpeed;
       const PlotPoint home = gShipPlots[k][0];
@@ -336,6 +333,7 @@ class ShippedRunTest : public ::testing::Test {
       ++second;
       MeasureStations(second, track, r);
       if (second % 60 != 0) continue;
+      if (home) SendLooseShipsHome();
       CheckShips(second, r);
       if (home && std::none_of(gShips, gShips + gShipCount, AtSea)) break;
     }
