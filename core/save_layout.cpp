@@ -43,7 +43,6 @@ struct SaveKeptBytes {
   int32_t unusedB59[2];
   int16_t msgDialogValues[2];
   uint8_t unusedB84[20];
-  int16_t baseAirOps[kMaxBases];
   uint8_t fireDisplay[kMaxShips];
   uint8_t flagBridgeByte[kMaxShips];
   uint8_t unusedB97[90];
@@ -152,7 +151,7 @@ void AddMessages(SaveBlocks& out) {
 void AddShipTables(SaveBlocks& out, int32_t version) {
   Add(out, gContacts);
   Add(out, gTfSighted);
-  Add(out, gKept.baseAirOps);
+  Add(out, gBaseStrikeTarget);
   Add(out, gShipStrikeTarget);
   Add(out, gKept.fireDisplay);
   Add(out, gShipTorpHitAge);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/world/world.h"
+
 // Mission of an air group or flight (group byte 57).
 enum AirMission : uint8_t {
   AIRMISSION_TRANSFER = 0,
@@ -130,6 +132,23 @@ void AirClearTables();
 // The group's aircraft leave it as flights against a base or a ship.
 int32_t AirLaunchAttackOnBase(int16_t side, int16_t group, int16_t base);
 int32_t AirLaunchAttackOnShip(int16_t side, int16_t group, int16_t ship);
+
+// Airfields' own air operations. The readying countdown of a base (every
+// fast pass, and once every 10 game seconds in normal play); every five
+// game minutes in daylight its CAP, searches and, for the computer, strikes.
+void AirBaseReadiness(int16_t base);
+void AirBaseOperations(int16_t base);
+// The computer's strike plans: bombers readied at a contact of the enemy's
+// block, or at an enemy base the computer picks.
+void AirBaseStrikeContact(int16_t base, int16_t block, int16_t contact);
+void AirBaseStrikeBase(int16_t base, int16_t block);
+// -1 when the base's airfield is undamaged, else 0.
+int32_t AirBaseCanOperate(int16_t base);
+// The launch sound, when the player watches this base's air operations.
+void AirBaseSoundIfShown(int16_t base);
+// The contact or base each base's readied strike goes for. Saved games hold
+// it.
+extern int16_t gBaseStrikeTarget[kMaxBases];
 
 // The carrier's aircraft readying countdown, for every ship not sinking.
 void AirCarrierReadiness(int16_t ship);

@@ -15,43 +15,6 @@ namespace {
 constexpr int32_t kReadyStepSeconds = 10;
 constexpr int16_t kComputerStowHour = 20;
 
-// Every used stock moves its deck and readying aircraft into the hangar.
-void StowAll(Ship& s) {
-  for (int32_t i = 0; i < kAircraftSlotsPerUnit; ++i) {
-    AircraftSlot a = s.aircraft[i];
-    if (a.type == kAircraftSlotFree) continue;
-    a.inHangar = static_cast<int16_t>(a.inHangar + a.onDeck + a.readying);
-    a.onDeck = 0;
-    a.readying = 0;
-    s.aircraft[i] = a;
-  }
-}
-
-// The readied aircraft go on deck; true when every stock that was readying
-// readied fighters.
-bool ReadyAll(Ship& s) {
-  bool onlyFighters = true;
-  for (int32_t i = 0; i < kAircraftSlotsPerUnit; ++i) {
-    AircraftSlot a = s.aircraft[i];
-    if (a.type == kAircraftSlotFree) continue;
-    if (a.readying > 0 && a.mission != AIRMISSION_FIGHTER) onlyFighters = false;
-    a.onDeck = static_cast<int16_t>(a.onDeck + a.readying);
-    a.readying = 0;
-    s.aircraft[i] = a;
-  }
-  return onlyFighters;
-}
-
-void StowReadying(Ship& s) {
-  for (int32_t i = 0; i < kAircraftSlotsPerUnit; ++i) {
-    AircraftSlot a = s.aircraft[i];
-    if (a.type == kAircraftSlotFree) continue;
-    a.inHangar = static_cast<int16_t>(a.inHangar + a.readying);
-    a.readying = 0;
-    s.aircraft[i] = a;
-  }
-}
-
 // Fighters readied for a task force that flies CAP go up without a word.
 bool QuietFighterReady(const Ship& s, int16_t side, bool onlyFighters) {
   if (!onlyFighters) return false;
@@ -68,7 +31,7 @@ void AirCarrierReadiness(int16_t ship) {
   Ship& s = gShips[ship];
   const int16_t side = ShipSide(ship);
   if (side != gPlayerSide && gClock.hour >= kComputerStowHour) {
-    StowAll(s);
+    StocksStowAll(s.aircraft);
     s.readyMode = 0;
     s.readyCountdown = 0;
     return;
@@ -77,7 +40,7 @@ void AirCarrierReadiness(int16_t ship) {
     s.readyCountdown = static_cast<int16_t>(s.readyCountdown - kReadyStepSeconds);
   if (s.readyCountdown >= 1) return;
   if (s.readyMode == 1) {
-    const bool onlyFighters = ReadyAll(s);
+    const bool onlyFighters = StocksReadyAll(s.aircraft);
     s.readyMode = 0;
     s.readyCountdown = 0;
     if (side == gPlayerSide && !QuietFighterReady(s, side, onlyFighters)) {
@@ -85,7 +48,7 @@ void AirCarrierReadiness(int16_t ship) {
       gHoldFlags = 1;
     }
   } else if (s.readyMode == 2) {
-    StowReadying(s);
+    StocksStowReadying(s.aircraft);
     s.readyMode = 0;
     s.readyCountdown = 0;
     if (side == gPlayerSide) MsgPost(MSG_AIRCRAFT_IN_HANGAR, ship, -1, -1);

@@ -35,6 +35,7 @@ void AirClearTables() {
   for (auto& side : gGroupAttackPoints)
     for (auto& point : side) point[0] = point[1] = 0;
   for (int16_t& target : gShipStrikeTarget) target = -1;
+  for (int16_t& target : gBaseStrikeTarget) target = -1;
 }
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "core/snd.h"
 #include "core/world/calendar.h"
-#include "core/world/cust.h"
 #include "core/world/geo.h"
 #include "core/world/rand.h"
 #include "core/world/weather.h"
@@ -26,19 +25,6 @@ constexpr int32_t kLaunchSound = 47;
 constexpr int32_t kPatrolOffset = 400000;
 constexpr int32_t kSearchFanStep = 15;
 
-enum RoleGroup { ROLE_FIGHTER, ROLE_TORPEDO, ROLE_DIVE, ROLE_LEVEL, ROLE_RECCE, ROLE_NONE };
-
-RoleGroup Group(int8_t role) {
-  switch (role) {
-    case 0: case 5: return ROLE_FIGHTER;
-    case 1: case 6: return ROLE_TORPEDO;
-    case 2: case 7: return ROLE_DIVE;
-    case 3: case 8: return ROLE_LEVEL;
-    case 4: case 9: return ROLE_RECCE;
-    default: return ROLE_NONE;
-  }
-}
-
 const AircraftType* StockType(int16_t ship, const AircraftSlot& a) {
   if (a.type == kAircraftSlotFree) return nullptr;
   return DbAircraftType(gShips[ship].nation, a.type);
@@ -46,7 +32,7 @@ const AircraftType* StockType(int16_t ship, const AircraftSlot& a) {
 
 RoleGroup StockRole(int16_t ship, const AircraftSlot& a) {
   const AircraftType* t = StockType(ship, a);
-  return t ? Group(t->role) : ROLE_NONE;
+  return t ? RoleGroupOf(t->role) : ROLE_NONE;
 }
 
 // The FIGHTER role alone (not floatplane fighters).
@@ -69,11 +55,6 @@ struct Carrier {
   Tally fighters, recce, torpedo, dive;
   int32_t freshAloft = 0, tiredAloft = 0, searchersAloft = 0;
 };
-
-int32_t ReadyingTime(int16_t side) {
-  const int32_t v = CustGet(CUST_READY_TIME, side);
-  return (30 - (5 * v - 10)) * 60;
-}
 
 void ReadyStock(int16_t ship, int32_t stock, int32_t n, uint8_t mission) {
   Ship& s = gShips[ship];
@@ -337,7 +318,7 @@ void AiTfStrikeContact(int16_t carrier, int16_t enemySide, int16_t contact) {
     const AircraftSlot a = gShips[carrier].aircraft[i];
     const AircraftType* t = StockType(carrier, a);
     if (t == nullptr || a.inHangar <= 0 || !day) continue;
-    const RoleGroup role = Group(t->role);
+    const RoleGroup role = RoleGroupOf(t->role);
     uint8_t mission = 0;
     if (role == ROLE_TORPEDO && d < t->missions[AIRMISSION_TORPEDO_BOMB].range / 2)
       mission = AIRMISSION_TORPEDO_BOMB;
@@ -368,7 +349,7 @@ void AiTfStrikeBase(int16_t carrier, int16_t enemySide, int16_t) {
     const AircraftSlot a = gShips[carrier].aircraft[i];
     const AircraftType* t = StockType(carrier, a);
     if (t == nullptr || a.inHangar <= 0 || !day) continue;
-    const RoleGroup role = Group(t->role);
+    const RoleGroup role = RoleGroupOf(t->role);
     const int32_t levelRange = t->missions[AIRMISSION_LEVEL_BOMB_LAND].range;
     uint8_t mission = 0;
     if (role == ROLE_TORPEDO && levelRange >= 1 && d < levelRange / 2)

@@ -27,6 +27,23 @@ bool UnitPosition(int32_t unit, int32_t* x, int32_t* y);
 // The unit's eight stocks; null for a unit outside the tables.
 AircraftSlot* UnitStocks(int32_t unit);
 
+// The roles as the air operations count them: the floatplanes with their
+// land twins.
+enum RoleGroup { ROLE_FIGHTER, ROLE_TORPEDO, ROLE_DIVE, ROLE_LEVEL, ROLE_RECCE, ROLE_NONE };
+RoleGroup RoleGroupOf(int8_t role);
+
+// Game seconds a readying of the side takes: 40, 35, 30, 25 or 20 minutes
+// by its READY_TIME setting.
+int32_t ReadyingTime(int16_t side);
+
+// A unit's eight stocks at the end of a readying or stowing: every used
+// stock's deck and readying aircraft into the hangar; the readied aircraft
+// on deck (true when every stock that was readying readied fighters); the
+// aircraft being stowed into the hangar.
+void StocksStowAll(AircraftSlot* stocks);
+bool StocksReadyAll(AircraftSlot* stocks);
+void StocksStowReadying(AircraftSlot* stocks);
+
 // The type of a group; null when the nation has no such type.
 const AircraftType* GroupType(const AirGroup& g);
 // Knots of the type (0 without one).

@@ -9,7 +9,9 @@
 # a line "@audible FILE.wav" says that the WAV (in WORK) the run wrote is
 # not silence: over a thousand of its samples lie more than 16 from 128;
 # a line "@pixel FILE.idx X Y INDEX" says that the indexed screenshot (in
-# WORK) has colour INDEX (decimal) at X, Y.
+# WORK) has colour INDEX (decimal) at X, Y; a line "@any A|B|..." stands in
+# the order for whichever of the lines A, B, ... comes first (a random
+# choice of the game, such as its battle music).
 # With OMIT the game runs in WORK, a copy of the game folder made of links
 # that leaves out that one file; with COPY in such a copy that leaves out
 # nothing, so that the files a run writes stay in WORK. NEXT_GAME and
@@ -108,6 +110,17 @@ function(run_and_check program case_name log)
         string(APPEND found "unexpected line: ${CMAKE_MATCH_1}\n")
       endif()
       continue()
+    endif()
+    if(line MATCHES "^@any (.*)$")
+      string(REPLACE "|" ";" choices "${CMAKE_MATCH_1}")
+      set(first -1)
+      foreach(choice IN LISTS choices)
+        string(FIND "${rest}" "\n${choice}\n" at)
+        if(NOT at EQUAL -1 AND (first EQUAL -1 OR at LESS first))
+          set(first ${at})
+          set(line "${choice}")
+        endif()
+      endforeach()
     endif()
     string(FIND "${rest}" "\n${line}\n" at)
     if(at EQUAL -1)
