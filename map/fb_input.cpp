@@ -8,6 +8,7 @@
 #include "platform/dlg.h"
 #include "platform/hot.h"
 #include "platform/inp.h"
+#include "stations/look.h"
 
 namespace {
 
@@ -59,6 +60,22 @@ void ToPane(int32_t kind, InputEvent* event) {
   }
 }
 
+// The bearing and zoom keys of the VIEW strip; true when the key was one.
+bool ViewKey(uint16_t key) {
+  if (gFbBottomMode != FBBOTTOM_VIEW || gFb.bottomOpen == 0) return false;
+  switch (key) {
+    case ',': LookRotateBearing(-1); break;
+    case '.': LookRotateBearing(1); break;
+    case '<': LookRotateBearing(-10); break;
+    case '>': LookRotateBearing(10); break;
+    case '/': if (gViewZoom < 3) ++gViewZoom; break;
+    case '?': if (gViewZoom > 0) --gViewZoom; break;
+    default: return false;
+  }
+  gViewPanel.redraw = -1;
+  return true;
+}
+
 int32_t FocusedKind() { return gFbFocusSlot >= 0 && gFbFocusSlot < kFbPaneSlots ? FbPaneStack[gFbFocusSlot] : 0; }
 
 }  // namespace
@@ -67,6 +84,7 @@ void FbHandleKey(uint16_t key, const InputEvent* event) {
   InputEvent copy = event != nullptr ? *event : InputEvent{};
   const int32_t letter = key < 0x100 ? std::toupper(key) : 0;
   bool pass = true;
+  ViewKey(key);
   switch (letter) {
     case 'V':
       // The strip of the VIEW panel needs a task force (and its ship).

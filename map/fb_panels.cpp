@@ -4,6 +4,7 @@
 #include "map/fb_parts.h"
 #include "map/map.h"
 #include "platform/dlg.h"
+#include "stations/look.h"
 
 bool FbIsTargetPane(int32_t mode) {
   switch (mode) {
@@ -74,8 +75,10 @@ Dialog* FbBottomRecord(int32_t mode) {
       return base ? &gFbCargoBasePanel : &gFbCargoTfPanel;
     case FBBOTTOM_FUEL:
       return base ? nullptr : &gFbFuelPanel;
+    case FBBOTTOM_VIEW:
+      return &gViewPanel;
     default:
-      return nullptr;  // the VIEW strip comes with the outside view
+      return nullptr;
   }
 }
 

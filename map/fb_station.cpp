@@ -21,6 +21,7 @@
 #include "platform/ui_draw.h"
 #include "platform/ui_gui.h"
 #include "stations/ins.h"
+#include "stations/look.h"
 
 const FbButtonPlace kFbButtons[kFbButtonCount] = {
     {"\x0bVIEW", 'V', 12, 54},        {"CA\x0bRGO", 'R', 107, 149},  {"\x0b" "FUEL", 'F', 152, 194},
@@ -190,6 +191,7 @@ bool FbButtonOffered(int32_t button) {
 
 void FbEnter() {
   ResolveUnit();
+  gViewBearing = gCurrentShip >= 0 && gCurrentShip < gShipCount ? gShips[gCurrentShip].heading : 0.0f;
   InputEvent move{};
   int32_t mx = 0, my = 0;
   InpGetMousePos(&mx, &my);
@@ -211,6 +213,8 @@ void FbEnter() {
   gFb.bottomOpen = 0;
   SettleButtons();
   MsgStatusInvalidate();
+  LookLoadSkyPicture();
+  LookAllocWaves();
 
   gFbPanelLive = 0;
   FbOpenRightPanel();
@@ -243,9 +247,13 @@ void FbLeave() {
   gFb.bottomOpen = 0;
   for (int32_t& s : FbPaneStack) s = 0;
   gFbFocusSlot = -1;
+  LookFreeSkyPicture();
+  LookFreeWaves();
 }
 
 void FbUpdate() {
+  // The outside strip moves every pass; the rest at the map's pace.
+  if (gFbBottomMode == FBBOTTOM_VIEW && gFb.bottomOpen != 0) LookRefreshStationView(gFbPanelLive);
   if (gPassPhase != 0 && gHoldFlags == 0) return;
   MsgStatusBarDraw();
   DrawButtons();

@@ -13,7 +13,7 @@
 #include "platform/ctl.h"
 #include "platform/kit.h"
 #include "platform/mem.h"
-#include "platform/vid.h"
+#include "platform/ui_draw.h"
 #include "stations/ins.h"
 #include "stations/look.h"
 
@@ -88,8 +88,8 @@ CtlButton gZoomOutButton{{nullptr, CTL_BUTTON}, 405, 66, 15, "-", LookBarZoomOut
 CtlButton gZoomInButton{{&gZoomOutButton, CTL_BUTTON}, 388, 66, 15, "+", LookBarZoomIn, kExactKey | '+', 0, 0};
 CtlDynamicText gZoomText{{&gZoomInButton, CTL_DYNAMIC_TEXT}, 389, 52, 419, 62, LookBarZoomText, 0, 0, CTL_ALIGN_RIGHT};
 CtlFrame gZoomFrame{{&gZoomText, CTL_FRAME}, 388, 50, 420, 63, nullptr};
-CtlButton gRightButton{{&gZoomFrame, CTL_BUTTON}, 405, 26, 15, "\x1d", LookBarRight10, kKeyRight, 0, 0};
-CtlButton gLeftButton{{&gRightButton, CTL_BUTTON}, 388, 26, 15, "\x1c", LookBarLeft10, kKeyLeft, 0, 0};
+CtlButton gRightButton{{&gZoomFrame, CTL_BUTTON}, 405, 26, 15, ">", LookBarRight10, kKeyRight, 0, 0};
+CtlButton gLeftButton{{&gRightButton, CTL_BUTTON}, 388, 26, 15, "<", LookBarLeft10, kKeyLeft, 0, 0};
 CtlDynamicText gBearingText{{&gLeftButton, CTL_DYNAMIC_TEXT}, 389, 10, 419, 20, LookBarBearingText, 0, 0,
                             CTL_ALIGN_RIGHT};
 CtlFrame gBearingFrame{{&gBearingText, CTL_FRAME}, 388, 8, 420, 21, nullptr};
@@ -200,7 +200,7 @@ void LookRefreshStationView(int32_t update) {
   } else {
     LookDrawOutsideView(chosen);
   }
-  if (update != 0) gVidTable.putBitmap(&gBackBuffer, kStripLeft, kStripTop, kStripRight, kStripBottom);
+  if (update != 0) UiUpdateRect(&gScreenView, kStripLeft, kStripTop, kStripRight, kStripBottom);
 }
 
 void LookRotateBearing(int16_t n) {

@@ -7,6 +7,9 @@
 
 #include "core/session.h"
 #include "map/fb.h"
+#include "map/fb_parts.h"
+#include "platform/inp.h"
+#include "stations/look.h"
 #include "platform/ctl.h"
 #include "tests/map/map_fixture.h"
 
@@ -512,6 +515,39 @@ TEST_F(FbTest, RemovingShipsLeavesTheFlagshipAndFreesTheSlotWithTheLast) {
   TfRemoveShip(0, 10, flag);
   TfRemoveShip(2, 5, flag);
   TfRemoveShip(0, 5, 250);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FbTest, TheViewKeysTurnAndZoomTheStripOnlyWhileItIsOpen) {
+  struct Case {
+    uint16_t key;
+    float bearing;
+    int16_t zoom;
+  };
+  const Case cases[] = {{',', 4.5f, 3}, {'.', 6.5f, 3}, {'<', 355.5f, 3}, {'>', 15.5f, 3}, {'/', 5.5f, 3},
+                        {'?', 5.5f, 2}};
+  gFbBottomMode = FBBOTTOM_VIEW;
+  gFb.bottomOpen = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    gViewBearing = 5.5f;
+    gViewZoom = 3;
+    InputEvent e{};
+    FbHandleKey(c.key, &e);
+    EXPECT_EQ(gViewBearing, c.bearing);
+    EXPECT_EQ(gViewZoom, c.zoom);
+  }
+  gViewZoom = 0;
+  FbHandleKey('?', nullptr);
+  EXPECT_EQ(gViewZoom, 0) << "the zoom stays within 0..3";
+  gFb.bottomOpen = 0;
+  gViewBearing = 5.5f;
+  FbHandleKey('<', nullptr);
+  EXPECT_EQ(gViewBearing, 5.5f) << "with the strip closed the keys turn nothing";
+  gFbBottomMode = FBBOTTOM_CARGO;
 }
 
 }  // namespace
