@@ -242,6 +242,8 @@ void MapDrawOrders();
 void MapDrawTaskForces();
 void MapDrawContacts();
 void MapDrawShipsTactical();
+void MapDrawFlights();
+void MapDrawAirGroups();
 void MapDrawTorpedoes();
 void MapDrawEffectsAndSmoke();
 
@@ -385,10 +387,18 @@ const char* MapPlotCornerTextFor(int32_t count);
 // troops have landed) reports.
 void MapContactReport();
 void MapEnemyShipReport();
+// The air group gMapPickIndex of side gMapPopupSide; an own group still on
+// its mission can be recalled (after CONFIRM RECALL it returns).
+void MapAirFormationReport();
+// The aircraft in flight gMapPickIndex.
+void MapAircraftReport();
 void MapBaseReport(int32_t wide);
 // Their dialog records, whose value texts read the pick.
 Dialog& MapContactReportDialog();
 Dialog& MapEnemyShipReportDialog();
+Dialog& MapAirFormationReportDialog(bool recall);
+Dialog& MapAircraftReportDialog();
+Dialog& MapConfirmRecallDialog();
 Dialog& MapBaseReportDialog(int32_t wide);
 // The two status lines of the enemy ship report.
 void MapShipStatusText(int16_t ship);

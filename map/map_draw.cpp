@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/world/activity.h"
 #include "core/world/geo.h"
 #include "core/session.h"
 #include "core/world/sight.h"
@@ -16,6 +17,7 @@
 #include "platform/gui_style.h"
 #include "platform/mem.h"
 #include "platform/ui_draw.h"
+#include "sim/air.h"
 
 int32_t gMapSubAreaMode = 0;
 
@@ -93,6 +95,9 @@ int16_t MapIsShipVisible(int16_t ship) {
   if (gShips[ship].status == SHIPSTATUS_SUNK) return 1;
   if (gQuietPasses[0] > 20 && gQuietPasses[1] > 20) return 0;
   if (gShipContactFlag[ship] == 1) return 1;
+  if (gActivityFlags[ACTIVITY_AIRCRAFT] == 0) return 0;
+  for (int32_t f = 0; f < kFlightSlots; ++f)
+    if (gFlights[f].state == 0 && gFlightSightMatrix[f * kMaxShips + ship] > 0) return 1;
   return 0;
 }
 
@@ -128,6 +133,8 @@ void MapDraw(const MapTarget* target) {
       MapDrawTaskForces();
       MapDrawContacts();
     }
+    MapDrawFlights();
+    MapDrawAirGroups();
   }
   DrawPlotOverlay();
   DrawLegendOrSubAreas();

@@ -129,6 +129,18 @@ void SelectPress(int32_t index) {
         }
       }
       break;
+    case MAPPICK_AIRGROUP_SIDE0:
+    case MAPPICK_AIRGROUP_SIDE1:
+      DlgPlaySound(kPickSound);
+      gMapPopupSide = gMapHoverKind - MAPPICK_AIRGROUP_SIDE0;
+      gMapPickIndex = index;
+      MapAirFormationReport();
+      break;
+    case MAPPICK_FLIGHT:
+      DlgPlaySound(kPickSound);
+      gMapPickIndex = index;
+      MapAircraftReport();
+      break;
     case MAPPICK_SIGHTED_SHIP:
       DlgPlaySound(kPickSound);
       SetReferencePoint();

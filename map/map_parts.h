@@ -39,3 +39,7 @@ int32_t MapPickShipExcept(const InputEvent* event, int32_t side, int32_t except)
 void MapDrawHitMarks(int16_t ship, int32_t px, int32_t py);
 // ACTIVE or OPERATIONAL.
 bool MapShipInPlay(int16_t ship);
+// The airborne aircraft in flight under the pointer, and the air group shown
+// there (its side in `side`); the type's name in `name`; -1 none.
+int32_t MapPickFlight(const InputEvent* event, const char** name);
+int32_t MapPickAirGroup(const InputEvent* event, int32_t* side, const char** name);

@@ -87,13 +87,26 @@ int32_t MapPickObject(const InputEvent* event) {
     SetHover(MAPPICK_SHIP, TxtShipLabel(gPlayerSide, ship));
     return ship;
   }
-  if (gMapIconSizeTable[gMapZoomLevel] == 0) return PickStrategic(event);
-  for (int16_t ship = 0; ship < ShipCount(); ++ship) {
-    if (!MapShipInPlay(ship) || MapIsShipVisible(ship) == 0 || !ShipHit(ship, event)) continue;
-    SetHover(MAPPICK_SHIP, TxtShipLabel(gPlayerSide, ship));
-    return ship;
+  const char* name = "";
+  if (gMapIconSizeTable[gMapZoomLevel] == 0) {
+    const int32_t hit = PickStrategic(event);
+    if (hit >= 0) return hit;
+  } else {
+    for (int16_t ship = 0; ship < ShipCount(); ++ship) {
+      if (!MapShipInPlay(ship) || MapIsShipVisible(ship) == 0 || !ShipHit(ship, event)) continue;
+      SetHover(MAPPICK_SHIP, TxtShipLabel(gPlayerSide, ship));
+      return ship;
+    }
+    const int32_t flight = MapPickFlight(event, &name);
+    if (flight >= 0) {
+      SetHover(MAPPICK_FLIGHT, name);
+      return flight;
+    }
   }
-  return -1;
+  int32_t side = 0;
+  const int32_t group = MapPickAirGroup(event, &side, &name);
+  if (group >= 0) SetHover(MAPPICK_AIRGROUP_SIDE0 + side, name);
+  return group;
 }
 
 int32_t MapPickShip(const InputEvent* event, int32_t side) { return MapPickShipExcept(event, side, -1); }
