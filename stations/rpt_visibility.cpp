@@ -13,6 +13,9 @@ namespace {
 constexpr int32_t kUnitsPerYard = 100;
 constexpr int32_t kClasses = kSizeClassCount;
 constexpr int32_t kRanges = kClasses * kClasses;
+// The radar value frames start clear of their labels' text in the small
+// GUI font.
+constexpr int32_t kRadarX = 80;
 constexpr int32_t kRadarPrimitive = 0;
 constexpr int32_t kRadarAdvanced = 1;
 
@@ -23,14 +26,14 @@ constexpr int32_t FieldX(int32_t k) { return 52 + 50 * (k / kClasses); }
 constexpr int32_t FieldY(int32_t k) { return 61 + 20 * (k % kClasses); }
 
 CtlButton gCancel{{nullptr, CTL_BUTTON}, 67, 152, 58, "CANCEL", CmdCancel, 0, 0, 0};
-CtlDynamicText gAirRadar{{&gCancel, CTL_DYNAMIC_TEXT}, 73, 136, 196, 144, UiShipAirRadarName, 0, 0,
+CtlDynamicText gAirRadar{{&gCancel, CTL_DYNAMIC_TEXT}, kRadarX + 1, 136, 196, 144, UiShipAirRadarName, 0, 0,
                          CTL_ALIGN_LEFT};
-CtlFrame gAirFrame{{&gAirRadar, CTL_FRAME}, 72, 133, 197, 145, nullptr};
+CtlFrame gAirFrame{{&gAirRadar, CTL_FRAME}, kRadarX, 133, 197, 145, nullptr};
 CtlDynamicText gAirLabel{{&gAirFrame, CTL_DYNAMIC_TEXT}, 11, 135, 70, 143, UiAirRadarLabel, 0, 0,
                          CTL_ALIGN_LEFT};
-CtlDynamicText gSurfRadar{{&gAirLabel, CTL_DYNAMIC_TEXT}, 73, 123, 196, 131, UiShipSurfRadarName, 0, 0,
+CtlDynamicText gSurfRadar{{&gAirLabel, CTL_DYNAMIC_TEXT}, kRadarX + 1, 123, 196, 131, UiShipSurfRadarName, 0, 0,
                           CTL_ALIGN_LEFT};
-CtlFrame gSurfFrame{{&gSurfRadar, CTL_FRAME}, 72, 120, 197, 132, nullptr};
+CtlFrame gSurfFrame{{&gSurfRadar, CTL_FRAME}, kRadarX, 120, 197, 132, nullptr};
 CtlDynamicText gSurfLabel{{&gSurfFrame, CTL_DYNAMIC_TEXT}, 11, 122, 70, 130, UiSurfRadarLabel, 0, 0,
                           CTL_ALIGN_LEFT};
 

@@ -90,8 +90,8 @@ TEST_F(RptTest, RadarNamesFollowTheCurrentShip) {
     gShips[3].surfaceRadar = c.surface;
     gShips[3].airRadar = c.air;
     gCurrentShip = c.ship;
-    EXPECT_EQ(TextAt(gRptVisibilityDialog, 73, 123), c.surfaceName) << +c.surface;
-    EXPECT_EQ(TextAt(gRptVisibilityDialog, 73, 136), c.airName) << +c.air;
+    EXPECT_EQ(TextAt(gRptVisibilityDialog, 81, 123), c.surfaceName) << +c.surface;
+    EXPECT_EQ(TextAt(gRptVisibilityDialog, 81, 136), c.airName) << +c.air;
   }
 }
 
