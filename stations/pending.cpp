@@ -6,8 +6,6 @@
 #include "stations/dcs.h"
 #include "stations/gst.h"
 #include "stations/look.h"
-#include "stations/rpt.h"
-#include "stations/sub.h"
 #include "stations/tst.h"
 
 // stations/aop.h
@@ -61,15 +59,6 @@ void LookUpdate() {}
 void LookLeave() {}
 void LookKey(uint16_t, const InputEvent*) {}
 void LookMouse(const InputEvent*) {}
-
-// stations/rpt.h
-void RptVisibilityDialog() {}
-void RptShowStatistics() {}
-void RptShowReinforcements() {}
-
-// stations/sub.h
-void SubRunOpsDialog() {}
-void SubOpsMenuItem() {}
 
 // stations/tst.h
 void TstEnter() {}

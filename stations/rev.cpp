@@ -31,8 +31,6 @@ namespace {
 constexpr int32_t kAircraftPoints = 10;
 constexpr int32_t kNameColumn = 215;   // pixels: the condition starts here
 constexpr int32_t kPointsColumn = 323; // pixels: the points start here
-// The cell content outside the hull, where nothing ever burns.
-constexpr int16_t kCellVoid = 1;
 constexpr int32_t kTrackDraw = 1;
 constexpr int32_t kTrackPlayerWins = 6;
 constexpr int32_t kTrackPlayerLoses = 7;
@@ -75,8 +73,9 @@ bool OnFire(int16_t ship) {
   const CompartmentCell* states = gShipCellStates[ship];
   if (cells == nullptr || states == nullptr) return false;
   const int32_t n = gShipGridDims[ship][0] * gShipGridDims[ship][1] * gShipGridDims[ship][2];
+  // Cells outside the hull never count, whatever they hold.
   for (int32_t i = 0; i < n; ++i)
-    if (cells[i] != kCellVoid && states[i].fire > 0) return true;
+    if (cells[i] != CODE_VOID && states[i].fire > 0) return true;
   return false;
 }
 

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "core/cmd.h"
+#include "core/game.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/stn.h"
+#include "core/world/shiparrays.h"
 #include "core/world/world.h"
+#include "platform/ui_common.h"
 #include "platform/vid.h"
 #include "sim/air.h"
+#include "sim/dmg.h"
 #include "stations/rev.h"
 #include "tests/support/dlg_fixture.h"
 
@@ -67,11 +71,35 @@ class RevTest : public dlgtest::DlgFixture {
     gAircraftLost[0] = gAircraftLost[1] = 0;
   }
   void TearDown() override {
+    for (int16_t i = 0; i < 6; ++i) {
+      gShipCells[i] = gShipCellBounds[i] = nullptr;
+      gShipCellStates[i] = nullptr;
+      gShipGridDims[i][0] = gShipGridDims[i][1] = gShipGridDims[i][2] = 0;
+    }
     gAircraftLost[0] = gAircraftLost[1] = 0;
     gSessionState = SESSION_PLAYING;
     gSoundOn = 1;
     DlgFixture::TearDown();
   }
+
+  // A one-deck grid of ten cells, the first `destroyed` DESTROYED; cell 9
+  // lies outside the hull. A fire in cell `fire` (-1 none).
+  void Grid(int16_t ship, int32_t destroyed, int32_t fire) {
+    contents_[ship].assign(10, CODE_EMPTY);
+    contents_[ship][9] = CODE_VOID;
+    bounds_[ship].assign(20, 0);
+    states_[ship].assign(10, CompartmentCell{});
+    for (int32_t c = 0; c < destroyed; ++c) states_[ship][c].state = CELLSTATE_DESTROYED;
+    if (fire >= 0) states_[ship][fire].fire = 2;
+    gShipGridDims[ship][0] = 1;
+    gShipGridDims[ship][1] = 2;
+    gShipGridDims[ship][2] = 5;
+    gShipCells[ship] = contents_[ship].data();
+    gShipCellBounds[ship] = bounds_[ship].data();
+    gShipCellStates[ship] = states_[ship].data();
+  }
+  std::vector<int16_t> contents_[6], bounds_[6];
+  std::vector<CompartmentCell> states_[6];
 
   // The rows of the shown side, each run of padding glyphs as one '|'. The
   // columns start at 215 and 323 pixels.
@@ -198,6 +226,71 @@ TEST_F(RevTest, AShipNotYetInPlayShowsOperationalAndStaysSo) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"CA SHIP3|DOCKED|0", "DD SHIP4|OPERATIONAL|0",
                                               "TR SHIP5|ACTIVE|0", "AIRCRAFT|0", "BASES|0"}));
   EXPECT_EQ(gShips[4].status, SHIPSTATUS_NONE);
+}
+
+// A battle that the end test closes: the Axis side (0) has lost every ship,
+// the Allies (the player, side 1) have a cruiser and a destroyer damaged.
+TEST_F(RevTest, AFinishedBattleScoresSinkingsDamageAircraftAndBases) {
+  const struct {
+    int16_t ship;
+    int8_t status;
+    int32_t hull, destroyed, fire, flooding;
+  } fleet[] = {
+      {0, SHIPSTATUS_SUNK, 1000, 0, -1, 0},    // BB: 1000
+      {1, SHIPSTATUS_SUNK, 100, 0, -1, 0},     // DD: doubled, 200
+      {2, SHIPSTATUS_SUNK, 500, 0, -1, 0},     // CV: doubled, 1000
+      {3, SHIPSTATUS_ACTIVE, 800, 3, 9, 40},   // CA: 30 % of 800; the fire is outside the hull
+      {4, SHIPSTATUS_ACTIVE, 100, 1, 4, 0},    // DD: 10 % of 100, doubled
+      {5, SHIPSTATUS_DOCKED, 100, 0, -1, 0},   // TR: whole
+  };
+  for (const auto& f : fleet) {
+    gShips[f.ship].status = f.status;
+    gShips[f.ship].displacement = f.hull;
+    gShips[f.ship].totalFlooding = f.flooding;
+    Grid(f.ship, f.destroyed, f.fire);
+  }
+  gAircraftLost[0] = 4;  // 40 to the Allies
+  gAircraftLost[1] = 7;  // 70 to the Axis
+  gBaseCount = 3;
+  gBases[0] = Base{};
+  gBases[0].nation = NATION_ITALIAN;
+  gBases[0].victoryPoints = 25;
+  gBases[1] = Base{};
+  gBases[1].nation = NATION_BRITISH;
+  gBases[1].victoryPoints = 60;
+  gBases[2] = Base{};
+  gBases[2].state = 1;  // out of use
+  gBases[2].nation = NATION_FRENCH;
+  gBases[2].victoryPoints = 900;
+
+  // During play the damaged ships are worth nothing yet.
+  RevComputePoints();
+  EXPECT_EQ(gRevTotals[0], 70 + 25);
+  EXPECT_EQ(gRevTotals[1], 40 + 1000 + 200 + 1000 + 60);
+  EXPECT_STREQ(RevVictoryText(nullptr), "ALLIED MAJOR VICTORY");
+
+  // The end test ends the battle (its notice waits for CONTINUE); the
+  // review then counts the destroyed share of every damaged ship.
+  script().Click(gMsgBoxDialog.x + 131 + 33, gMsgBoxDialog.y + 105 + 7);
+  GameEndTestSunk();
+  ASSERT_EQ(gSessionState, SESSION_GAME_OVER);
+  EXPECT_TRUE(script().steps.empty()) << "the notice was shown and closed";
+  gStationRequested = STATION_REVIEW;
+  gStationPrevious = STATION_FLAG_BRIDGE;
+  RevEnter();
+  EXPECT_STREQ(RevAxisPoints(nullptr), "355");  // 70 + 240 + 20 + 25
+  EXPECT_STREQ(RevAlliesPoints(nullptr), "2300");
+  EXPECT_STREQ(RevVictoryText(nullptr), "ALLIED VICTORY");  // 2300 / 355 = 6
+  EXPECT_EQ(gRevRowCount, 5);
+  RevLeave();
+
+  gRevHideOthers = 0;
+  gRevShownSide = 1;
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"CA SHIP3|FLOODING|240", "DD SHIP4|ON FIRE|20", "TR SHIP5|DOCKED|0",
+                                              "AIRCRAFT|70", "BASES|60"}));
+  gRevShownSide = 0;
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"CV SHIP2|SUNK|1000", "BB SHIP0|SUNK|1000", "DD SHIP1|SUNK|200",
+                                              "AIRCRAFT|40", "BASES|25"}));
 }
 
 // CONTINUE on the screen: the middle of the button at (214, 237) of the
