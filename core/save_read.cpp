@@ -8,12 +8,14 @@
 #include "core/save.h"
 #include "core/save_parts.h"
 #include "core/ui_helpers.h"
+#include "core/world/db.h"
 #include "core/world/db_read.h"
 #include "core/world/scen.h"
 #include "core/world/shipinit.h"
 #include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "platform/file.h"
+#include "sim/gun.h"
 #include "sim/ship.h"
 
 namespace {
@@ -97,7 +99,15 @@ int32_t SaveLoadGame() {
     return -3;
   }
 
+  // The file holds the statistics of the first ship slots only: the others
+  // start from nothing rather than from the battle played before.
+  std::memset(gShipWeaponStats, 0, sizeof gShipWeaponStats);
   LoadImage(image.data(), size);
+  // It holds the model scales of the first slots only too; a scale is the
+  // class's, so every ship takes it again from its class.
+  for (int16_t slot = 0; slot < gShipCount; ++slot) {
+    if (gShipClassId[slot] < gShipClassCount) gShip3dScale[slot] = gShipClassIndex[gShipClassId[slot]].modelScale;
+  }
   // The movement's own bookkeeping is not in the file: every ship starts
   // from whole steps and off any land, as a freshly built one does.
   for (int16_t slot = 0; slot < kMaxShips; ++slot) ShipPlaced(slot);

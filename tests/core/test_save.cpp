@@ -24,6 +24,7 @@
 #include "core/world/world.h"
 #include "platform/file.h"
 #include "platform/mem.h"
+#include "sim/gun.h"
 #include "sim/shell.h"
 #include "tests/support/db_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -118,6 +119,14 @@ TEST_F(SaveTest, LayoutHasItsSizesAndARoundTripGivesTheSameFile) {
   EXPECT_EQ(+gShips[1].damage, 0);  // negative damage points load as 0
   EXPECT_EQ(+gShells[3].target, 4);
   ASSERT_NE(gShipCells[4], nullptr);
+
+  // What the file leaves out comes from the classes or starts at nothing.
+  gShipWeaponStats[150][1].fired = 7;
+  const int32_t scale = gShip3dScale[4];
+  gShip3dScale[4] = 999;
+  ASSERT_EQ(Load("SAVE\\ONE.SAV"), 0);
+  EXPECT_EQ(+gShipWeaponStats[150][1].fired, 0);
+  EXPECT_EQ(gShip3dScale[4], scale);
 
   gShips[1].damage = -40;  // as the first file holds it
   ASSERT_EQ(SaveWriteFile("SAVE\\TWO.SAV"), 1);
