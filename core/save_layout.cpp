@@ -26,11 +26,12 @@
 #include "sim/ship.h"
 #include "sim/torp.h"
 #include "stations/look.h"
+#include "stations/tst.h"
 
 namespace {
 
 // The blocks that nothing in the game reads, and the tables of the base air
-// operations, the torpedo station and the displays that are not kept anywhere else yet:
+// operations and the displays that are not kept anywhere else yet:
 // what a file held is written back as it was, so that a file keeps its bytes
 // through a load and a save.
 struct SaveKeptBytes {
@@ -48,10 +49,6 @@ struct SaveKeptBytes {
   uint8_t unusedB97[90];
   uint8_t gunfireFlag[kMaxShips];
   int32_t tfFuelNoticeDelay[kSideCount][kTaskForcesPerSide];
-  int32_t torpStationMount[kMaxShips];
-  int32_t torpAim[10][kMaxShips];
-  int32_t torpSpread[10][kMaxShips];
-  int32_t torpSpeedSetting[10][kMaxShips];
   float eventCamBearing;
   int32_t eventCamX;
   int32_t eventCamY;
@@ -171,11 +168,11 @@ void AddShipTables(SaveBlocks& out, int32_t version) {
   Add(out, gDifficulty);
   Add(out, gAircraftLost);
   Add(out, gKept.tfFuelNoticeDelay);
-  Add(out, gKept.torpStationMount);
-  Add(out, gKept.torpAim);
+  Add(out, gTorpStationMount);
+  Add(out, gTorpAim);
   Add(out, gTorpTubes);
-  Add(out, gKept.torpSpread);
-  Add(out, gKept.torpSpeedSetting);
+  Add(out, gTorpSpread);
+  Add(out, gTorpSpeedSetting);
   Add(out, gShipClassId);
 }
 
