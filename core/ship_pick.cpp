@@ -56,3 +56,13 @@ int16_t ShipPickTargetDialog(int16_t* mask) {
   SndPlayEffect(8, 64, 64);
   return picked;
 }
+
+int16_t ShipPickTargetDialogAt(int16_t* mask, int32_t x, int32_t y) {
+  const int32_t usualX = gPickDialog.x, usualY = gPickDialog.y;
+  gPickDialog.x = x;
+  gPickDialog.y = y;
+  const int16_t picked = ShipPickTargetDialog(mask);
+  gPickDialog.x = usualX;
+  gPickDialog.y = usualY;
+  return picked;
+}

@@ -24,3 +24,5 @@ extern char gPickerRows[kMaxShips + 1][kPickerRowBytes];
 // Lets the player pick one candidate of the mask: its index, or -1 for
 // NO TARGET or CANCEL.
 int16_t ShipPickTargetDialog(int16_t* mask);
+// The same dialog with its top-left corner at (x, y) for this one pick.
+int16_t ShipPickTargetDialogAt(int16_t* mask, int32_t x, int32_t y);
