@@ -16,15 +16,33 @@
 
 #include "platform/dlg.h"
 #include "platform/gfx.h"
+#include "platform/shape.h"
 
 struct InputEvent;
 struct Control;
 
+// The lookout station (9): the outside view large across the top of the
+// screen, turned and zoomed by its arrows, its zoom buttons and keys.
 void LookEnter();
 void LookUpdate();
 void LookLeave();
 void LookKey(uint16_t key, const InputEvent* event);
 void LookMouse(const InputEvent* event);
+
+// The lookout's state: the arrow's auto-repeat (-1 while an arrow is held)
+// with its step in degrees (1..10) and the clock of its last step, 0 while
+// opening draws unseen (else -1), and the zoom and bearing last shown (-1
+// forces a redraw).
+extern int32_t gLookRepeat;
+extern int32_t gLookRepeatStep;
+extern uint32_t gLookRepeatTime;
+extern int32_t gLookScreenUpdate;
+extern int32_t gLookShownZoom;
+extern float gLookShownBearing;
+// The lookout's bank, null while the station is closed.
+extern ShapeBank* gOutsprShapes;
+// The zoom labels of the zoom levels: 1, 2, 4, 8.
+extern const int32_t gZoomLabel[4];
 
 // ---------------------------------------------------------------------------
 // The renderer

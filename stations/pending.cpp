@@ -5,8 +5,6 @@
 #include "stations/brief.h"
 #include "stations/dcs.h"
 #include "stations/gst.h"
-#include "stations/look.h"
-#include "stations/tst.h"
 
 // stations/aop.h
 void AopEnter() {}
@@ -53,15 +51,3 @@ void GstUpdate() {}
 void GstLeave() {}
 void GstMouse(const InputEvent*) {}
 
-// stations/look.h
-void LookEnter() {}
-void LookUpdate() {}
-void LookLeave() {}
-void LookKey(uint16_t, const InputEvent*) {}
-void LookMouse(const InputEvent*) {}
-
-// stations/tst.h
-void TstEnter() {}
-void TstUpdate() {}
-void TstLeave() {}
-void TstMouse(const InputEvent*) {}

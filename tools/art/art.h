@@ -119,5 +119,8 @@ bool ArtWriteModels(const std::string& gameDir);
 // The outside view's ship models (3dships.shp and .dat), one a class of the
 // navies' source files, into the game folder's DATA.
 bool ArtWriteShipModels(const std::string& dataDir, const std::vector<std::string>& navyFiles);
+// The torpedo station's and the lookout's pictures, palettes and banks,
+// into the game folder's ART and DATA.
+bool ArtWriteTorpedoAndLookout(const std::string& gameDir, const std::string& fontDir);
 // The outside view's sky pictures, one a weather, into the game folder's ART.
 bool ArtWriteSkies(const std::string& gameDir);
