@@ -1,6 +1,9 @@
 // The outside view's art: every frame point of 3dships.dat inside its
 // picture in 3dships.shp, the effects bank holding every sprite the view
-// draws, and the seven sky pictures within their size.
+// draws, the seven sky pictures within their size, and the banks of the
+// stations that show the view large (the lookout's, the torpedo station's)
+// holding every shape those draw, the torpedo dial's disc large enough to
+// hold the arcs the dial's hot area answers for.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +23,8 @@ constexpr int32_t kFrames = 7;
 constexpr int32_t kPointsPerFrame = 14;  // six main, six secondary, A and B
 constexpr int32_t kSpriteEntries = 119;
 constexpr int64_t kSkyPictureLimit = 34500;
+constexpr int32_t kTorpedoEntries = 66, kLookoutEntries = 6;
+constexpr int32_t kArcDisc = 41, kArcDiscMin = 89;
 
 bool Read(const std::filesystem::path& path, Bytes& out) {
   std::ifstream in(path, std::ios::binary);
@@ -32,6 +37,22 @@ int16_t Int16At(const Bytes& b, size_t at) {
   int16_t v;
   std::memcpy(&v, b.data() + at, sizeof v);
   return v;
+}
+
+// The bank when it is whole and holds at least `entries`; empty otherwise,
+// with the fault reported.
+Bytes Bank(const std::filesystem::path& path, const std::string& name, int32_t entries, Report& report) {
+  Bytes bank;
+  if (!Read(path, bank)) return {};
+  if (bank.size() > INT32_MAX || !DbShapeBankIntact(bank.data(), static_cast<int32_t>(bank.size()))) {
+    report.Error(name, "damaged shape bank");
+    return {};
+  }
+  if (DbShapeBankCount(bank.data()) < entries) {
+    report.Error(name, "fewer than " + std::to_string(entries) + " entries");
+    return {};
+  }
+  return bank;
 }
 
 }  // namespace
@@ -64,14 +85,16 @@ void CheckShipFrames(const Bytes& shapes, const Bytes& frames, Report& report) {
 
 void CheckViewArt(const std::string& gameDir, Report& report) {
   const std::filesystem::path root(gameDir);
-  Bytes shapes, frames, sprites;
+  Bytes shapes, frames;
   if (Read(root / "DATA" / "3dships.shp", shapes) && Read(root / "DATA" / "3dships.dat", frames))
     CheckShipFrames(shapes, frames, report);
-  if (Read(root / "DATA" / "3dsprite.shp", sprites)) {
-    const bool intact =
-        sprites.size() <= INT32_MAX && DbShapeBankIntact(sprites.data(), static_cast<int32_t>(sprites.size()));
-    if (!intact) report.Error("3dsprite.shp", "damaged shape bank");
-    else if (DbShapeBankCount(sprites.data()) < kSpriteEntries) report.Error("3dsprite.shp", "fewer than 119 entries");
+  Bank(root / "DATA" / "3dsprite.shp", "3dsprite.shp", kSpriteEntries, report);
+  Bank(root / "DATA" / "OUTSPR.SHP", "OUTSPR.SHP", kLookoutEntries, report);
+  const Bytes torpedo = Bank(root / "DATA" / "TORPSPR.SHP", "TORPSPR.SHP", kTorpedoEntries, report);
+  if (!torpedo.empty()) {
+    const int32_t size = GfxShapeSize(reinterpret_cast<const ShapeBank*>(torpedo.data()), kArcDisc);
+    if ((size >> 16) < kArcDiscMin || (size & 0xFFFF) < kArcDiscMin)
+      report.Error("TORPSPR.SHP", "the dial's disc (41) is smaller than 89 x 89");
   }
   for (int32_t digit = 1; digit <= 7; ++digit) {
     const std::string name = "SKY-" + std::to_string(digit) + ".PCX";
