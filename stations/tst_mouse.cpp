@@ -198,7 +198,8 @@ void TstMouse(const InputEvent* event) {
   if ((event->kind & INP_EV_LEFT_UP) != 0) gTst.repeat = gTst.dialDrag = false;
   const int32_t hit = DlgAreaHitTest(event->x, event->y);
   const HotArea* area = hit >= 0 && hit < gHotAreas.count ? &gHotAreas.areas[hit] : nullptr;
-  if (area == nullptr || area->control != nullptr || area->owner != nullptr) {
+  // The message bar's areas carry a focus link; the station's none.
+  if (area == nullptr || area->control != nullptr || area->owner != nullptr || area->focusLink != 0) {
     SetCursor(CURSOR_ARROW);
     gTst.fireHeld = gTst.leadHeld = false;
     return;
