@@ -6,6 +6,7 @@
 
 #include "core/msgbar.h"
 #include "core/session.h"
+#include "core/stn.h"
 #include "core/startup.h"
 #include "core/world/geo.h"
 #include "core/world/world.h"
@@ -322,7 +323,12 @@ void TstRequestReentry() { gStationCurrent = -1; }
 void TstEnter() {
   const int16_t ship = gCurrentShip;
   if (ship < 0 || ship >= gShipCount || gShipTorpMounts[ship] == nullptr || gShipTorpMountCount[ship] <= 0) {
-    gStationRequested = gStationCurrent >= 0 ? gStationCurrent : int8_t{STATION_FLAG_BRIDGE};
+    // The station shown before is asked for again and entered at once: the
+    // switch has already left it. Stepping onto such a ship from this
+    // station itself goes to the flag bridge.
+    const bool before = gStationCurrent >= 0 && gStationCurrent != STATION_TORPEDO;
+    gStationRequested = before ? gStationCurrent : int8_t{STATION_FLAG_BRIDGE};
+    StnEnter();
     return;
   }
   int32_t& stored = gTorpStationMount[ship];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/stn.h"
 #include "core/world/db.h"
 #include "core/world/geo.h"
 #include "core/world/weather.h"
@@ -325,16 +326,34 @@ TEST_F(TstTest, MountStepsWrapAndAskForReentry) {
   EXPECT_EQ(gTorpStationMount[ship_], 0);
 }
 
-TEST_F(TstTest, AShipWithoutMountsIsNotEntered) {
+int32_t gEnters = 0;
+
+// The station shown before is entered again in its place; from the torpedo
+// station itself (a step onto such a ship) the flag bridge is.
+TEST_F(TstTest, AShipWithoutMountsEntersTheStationBeforeInstead) {
   int16_t none = -1;
   for (int16_t i = gOwnShipRange[0]; i <= gOwnShipRange[1] && none < 0; ++i)
     if (gShipTorpMountCount[i] <= 0) none = i;
   if (none < 0) GTEST_SKIP() << "every own ship carries torpedoes";
   gCurrentShip = none;
-  gStationCurrent = STATION_SHIP_BRIDGE;
-  TstEnter();
-  EXPECT_EQ(gStationRequested, STATION_SHIP_BRIDGE);
-  EXPECT_EQ(gTorpsprShapes, nullptr);
+  StnTable counting = *gStnTable;
+  for (StnRoutines& r : counting.stations) r = {[] { ++gEnters; }, nullptr, nullptr, nullptr, nullptr, nullptr};
+  const StnTable* saved = gStnTable;
+  gStnTable = &counting;
+  struct Case {
+    int8_t before, after;
+  };
+  for (const Case& c : {Case{STATION_DAMAGE, STATION_DAMAGE}, Case{STATION_TORPEDO, STATION_FLAG_BRIDGE}}) {
+    SCOPED_TRACE(c.before);
+    gStationCurrent = c.before;
+    gStationRequested = STATION_TORPEDO;
+    gEnters = 0;
+    TstEnter();
+    EXPECT_EQ(gStationRequested, c.after);
+    EXPECT_EQ(gEnters, 1);
+    EXPECT_EQ(gTorpsprShapes, nullptr);
+  }
+  gStnTable = saved;
 }
 
 TEST_F(TstTest, AMountDestroyedWhileShownReentersTheStation) {
