@@ -31,6 +31,7 @@ class LookoutTest : public StationWorld {
   }
   void TearDown() override {
     if (gOutsprShapes != nullptr) LookLeave();
+    StationWorld::TearDown();
   }
 
   // Runs one update a repeat interval later and hands the event it posts to

@@ -46,6 +46,7 @@ class TstTest : public StationWorld {
   }
   void TearDown() override {
     if (gTorpsprShapes != nullptr) TstLeave();
+    StationWorld::TearDown();
   }
 
   TorpMount& Mount(int32_t k = 0) { return gShipTorpMounts[ship_][k]; }
