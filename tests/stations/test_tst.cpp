@@ -131,6 +131,56 @@ TEST_F(TstTest, ZoomStaysInItsRange) {
   EXPECT_EQ(gViewZoom, 0);
 }
 
+// Held, an aim knob steps on at every repeat until the button comes up.
+TEST_F(TstTest, HeldAimKnobRepeatsUntilReleased) {
+  gTorpAim[0][ship_] = 10;
+  Enter();
+  PointerAt(230, 394);
+  InputEvent press = Mouse(kLeftDown, 230, 394);
+  TstMouse(&press);
+  EXPECT_EQ(gTorpAim[0][ship_], 11);
+  for (int32_t expected = 12; expected <= 14; ++expected) {
+    session_.host.cs += 3;
+    TstUpdate();
+    InputEvent e{};
+    while (InpReadEvent(&e) != 0) TstMouse(&e);
+    EXPECT_EQ(gTorpAim[0][ship_], expected);
+  }
+  InputEvent release = Mouse(kLeftUp, 230, 394);
+  TstMouse(&release);
+  session_.host.cs += 3;
+  TstUpdate();
+  InputEvent e{};
+  EXPECT_EQ(InpReadEvent(&e), 0);
+  EXPECT_EQ(gTorpAim[0][ship_], 14);
+}
+
+// The dial's ship turns in sixteen frames; a heading just short of north
+// shows the bow-up frame again.
+TEST_F(TstTest, TheDialShowsTheShipsFrameOfItsHeading) {
+  struct Case {
+    float heading;
+    int32_t frame;
+  };
+  for (const Case& c : {Case{350.0f, 0}, Case{10.0f, 0}, Case{11.0f, 1}, Case{180.0f, 8}, Case{337.0f, 15}}) {
+    SCOPED_TRACE(c.heading);
+    gShips[ship_].heading = c.heading;
+    Enter();
+    std::vector<uint8_t> alone(640 * 480, 255);
+    Bitmap bitmap{alone.data(), 639, 479, 0, 0};
+    const View view{&bitmap, 0, 0, 639, 479};
+    GfxDrawShape(&view, gTorpsprShapes, 44 + c.frame, 182, 306);
+    int32_t compared = 0;
+    for (int32_t i = 0; i < 640 * 480; ++i) {
+      if (alone[i] == 255) continue;
+      ASSERT_EQ(screen_[i], alone[i]) << "pixel " << i % 640 << "," << i / 640;
+      ++compared;
+    }
+    EXPECT_GT(compared, 0);
+    TstLeave();
+  }
+}
+
 TEST_F(TstTest, TubeButtonsSelectAndDeselect) {
   ASSERT_GE(Mount().tubes, 2);
   Enter();
@@ -243,11 +293,12 @@ TEST_F(TstTest, FireOrdersThatMayNotFireLaunchNothing) {
     if (GeoBearingInArc(Mount().arcKind, static_cast<float>(a)) == 0) outside = a;
   struct Case {
     const char* what;
-    int32_t aim, weather, selected, control, damage;
+    int32_t aim, weather, selected, control, damage;  // selected 2: selected but empty
   };
   std::vector<Case> cases = {
       {"weather above 8", inArc, 9, 1, 0, 0},
       {"no tube selected", inArc, 3, 0, 0, 0},
+      {"no tube loaded", inArc, 3, 2, 0, 0},
       {"automatic mount", inArc, 3, 1, 1, 0},
       {"destroyed mount", inArc, 3, 1, 0, 2},
   };
@@ -255,17 +306,17 @@ TEST_F(TstTest, FireOrdersThatMayNotFireLaunchNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TorpClearAll();
-    Mount().loaded = 1;
+    Mount().loaded = static_cast<int8_t>(c.selected == 2 ? 0 : 1);
     Mount().control = static_cast<int8_t>(c.control);
     Mount().damage = static_cast<int8_t>(c.damage);
     gWeather.windForce = static_cast<uint8_t>(c.weather);
     gTorpAim[0][ship_] = c.aim;
-    Tube(0) = 1 | (c.selected != 0 ? 2 : 0);
+    Tube(0) = c.selected == 2 ? 2 : 1 | (c.selected != 0 ? 2 : 0);
     Enter();
     if (c.control != 0) Tube(0) = 1;  // the station selects every tube of an automatic mount
     Click(510, 356);
     EXPECT_EQ(Running(), 0);
-    EXPECT_EQ(Mount().loaded, 1);
+    EXPECT_EQ(Mount().loaded, c.selected == 2 ? 0 : 1);
     TstLeave();
   }
 }
