@@ -191,8 +191,7 @@ void Act(int32_t sub, const HotArea& area, const InputEvent* e) {
 }  // namespace
 
 void TstMouse(const InputEvent* event) {
-  if (event == nullptr || gTorpsprShapes == nullptr || gCurrentShip < 0 || gShipTorpMounts[gCurrentShip] == nullptr)
-    return;
+  if (event == nullptr || !TstShowing()) return;
   // A press of the lead button waits until its look is drawn.
   if (gTst.shown.leadLook != static_cast<int32_t>(gTst.leadHeld)) return;
   if ((event->kind & INP_EV_LEFT_UP) != 0) gTst.repeat = gTst.dialDrag = false;

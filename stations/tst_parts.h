@@ -67,6 +67,8 @@ struct TstState {
 extern TstState gTst;
 extern ShapeBank* gTorpsprShapes;
 
+// True while the station is entered on a ship that still has its mount.
+bool TstShowing();
 // The station's ship and its shown mount, and the mount's torpedo type (null
 // when the nation has no such type).
 int16_t TstShip();
