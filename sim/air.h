@@ -195,3 +195,49 @@ void AirDropBombs(int16_t side, int16_t group, int16_t target, uint8_t kind, int
                   int32_t altitude);
 // A bomb or air torpedo of the group struck a ship.
 void AirCreditHit(int16_t side, int16_t group);
+
+// ---------------------------------------------------------------------------
+// The launch plan of the air-operations station
+
+// What a launch does, from the missions of the stocks chosen; -1 nothing.
+enum AirPlanKind : int32_t {
+  AIRPLAN_NONE = -1,
+  AIRPLAN_TRANSFER_TO_BASE = 0,
+  AIRPLAN_FIGHTERS_NOW = 1,
+  AIRPLAN_STRIKE_CONTACT = 2,
+  AIRPLAN_STRIKE_BASE = 3,
+  AIRPLAN_SEARCH = 4,
+};
+inline constexpr int32_t kAirPlanRows = 20;
+inline constexpr int32_t kAirPlanLines = 10;      // 0..4 the groups, 5..9 their escorts
+inline constexpr int32_t kAirPlanLineBytes = 200;
+inline constexpr int32_t kAirPlanEscortLine = 5;
+
+// One group to launch.
+struct AirPlanGroup {
+  int32_t mission;   // AIRMISSION_
+  int32_t type;      // the unit's nation's aircraft type
+  int32_t count;
+  int32_t escorted;  // the row this fighter group escorts, -1 none
+  int32_t slot;      // the unit's stock 0..7
+  int32_t launched;  // the air group made at launch, -1 none or failed
+  int32_t radius;    // world units
+};
+
+// Aircraft of each stock chosen for the launch (written by the station).
+extern int32_t gAirLaunchCount[kAircraftSlotsPerUnit];
+extern int32_t gAirPlanKind;
+extern int32_t gAirPlanCount;
+extern AirPlanGroup gAirPlan[kAirPlanRows];
+extern char gAirPlanLines[kAirPlanLines][kAirPlanLineBytes];
+
+// The unit the air-operations station works on: the current base (200 +
+// index) when the current unit is a base, else the current ship; -1 none.
+int32_t AirCurrentUnit();
+// Builds the plan for the current unit from gAirLaunchCount.
+void AirPlanGroups();
+// -1 when every aircraft of the current unit is in the hangar, else 0 with
+// the pop-up that refuses the change of mode.
+int32_t AirHasAircraft();
+// -1 while the base's airfield is undamaged, else 0.
+int32_t AirBaseCanOperate(int16_t base);
