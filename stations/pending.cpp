@@ -1,17 +1,9 @@
 // Bodies for the names of station modules that are not built yet, one block
 // per owner header. No stand-in logic: a module that lands deletes its block.
-#include "stations/aop.h"
 #include "stations/brg.h"
 #include "stations/brief.h"
 #include "stations/dcs.h"
 #include "stations/gst.h"
-
-// stations/aop.h
-void AopEnter() {}
-void AopUpdate() {}
-void AopLeave() {}
-void AopKey(uint16_t, const InputEvent*) {}
-void AopMouse(const InputEvent*) {}
 
 // stations/brg.h
 void BrgEnter() {}

@@ -124,3 +124,6 @@ bool ArtWriteShipModels(const std::string& dataDir, const std::vector<std::strin
 bool ArtWriteTorpedoAndLookout(const std::string& gameDir, const std::string& fontDir);
 // The outside view's sky pictures, one a weather, into the game folder's ART.
 bool ArtWriteSkies(const std::string& gameDir);
+// The air operations picture (ART/AIROPS1.PCX) and its sprite bank
+// (DATA/AIRSPR.SHP).
+bool ArtWriteAirOps(const std::string& gameDir, const std::string& fontDir);

@@ -1,6 +1,6 @@
 // The full-screen pictures: the publisher's logo, the title, the four
-// wrapper pictures behind the menus, the credits, and the two station
-// pictures whose palettes start-up takes, 640 x 480 each, and the editor's
+// wrapper pictures behind the menus, the credits, and the bridges' station
+// pictures, 640 x 480 each, and the editor's
 // 640 x 18 status bar; all in the one palette, so the GUI's colours and the
 // map's range are the same in all.
 #include <cstdio>
@@ -161,23 +161,6 @@ void FlagBridge(Canvas& c, const Fonts&) {
   for (const auto& p : places) ArtWell(c, p[0] - 1, 440, p[1] + 1, 458, kSteel + 3);
 }
 
-// Air operations: chart well, deck-state and list wells on steel plates.
-void AirOps(Canvas& c, const Fonts& f) {
-  using namespace pal;
-  ArtPlate(c, 0, 0, kW - 1, kH - 1, true);
-  ArtWell(c, 12, 24, 420, 280, kSeaChart);
-  ArtChart(c, 12, 24, 420, 280, 17);
-  ArtWell(c, 436, 24, 628, 280, kNavy + 1);
-  ArtWell(c, 12, 296, 200, 376, kNavy + 2);
-  ArtWell(c, 216, 296, 628, 468, kNavy + 1);
-  ArtWell(c, 12, 392, 200, 468, kNavy + 1);
-  // The flight deck in plan, aircraft ranged aft.
-  ArtRect(c, 24, 318, 188, 354, kSteel + 10);
-  ArtLine(c, 24, 336, 188, 336, kCream + 10);
-  for (int32_t i = 0; i < 5; ++i) ArtAircraft(c, 44 + i * 18, 330, 14, kShip + 2);
-  ArtText(c, f.small, 444, 30, "AIR OPERATIONS", 1, kCream + 12, -1);
-}
-
 // The editor's status bar across the top 18 rows: a steel strip with a
 // sunken box behind each value the bar writes.
 constexpr int32_t kStatusHeight = 18;
@@ -203,7 +186,7 @@ bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
     void (*draw)(Canvas&, const Fonts&);
   } pictures[] = {{"QORLOGO1.PCX", Logo},   {"TITLE.PCX", Title},       {"WRAPPER1.PCX", Wrapper1},
                   {"WRAPPER2.PCX", Wrapper2}, {"WRAPPER3.PCX", Wrapper3}, {"WRAPPER4.PCX", Wrapper4},
-                  {"CREDITS2.PCX", Credits}, {"BRDG0.PCX", Bridge}, {"FBRDG0.PCX", FlagBridge},      {"AIROPS1.PCX", AirOps}};
+                  {"CREDITS2.PCX", Credits}, {"BRDG0.PCX", Bridge}, {"FBRDG0.PCX", FlagBridge}};
   const std::vector<uint8_t> palette = ArtPalette();
   for (const auto& p : pictures) {
     Canvas canvas(kW, kH, pal::kBlack);

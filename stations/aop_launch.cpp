@@ -1,0 +1,453 @@
+// LAUNCH of the air-ops station: the aircraft on deck chosen by stock, the
+// plan they make, the pick of its destination on the map or in a list, and
+// the launch of its groups.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/session.h"
+#include "core/snd.h"
+#include "core/world/geo.h"
+#include "core/world/weather.h"
+#include "map/map.h"
+#include "platform/ctl.h"
+#include "platform/dlg.h"
+#include "platform/ui_common.h"
+#include "stations/aop.h"
+#include "stations/aop_parts.h"
+
+int32_t gAirLaunchLocks[9];
+
+namespace {
+
+constexpr int32_t kFreePointFrom = 38;
+constexpr int32_t kCarrierContactReach = 70000000;
+constexpr int32_t kBaseContactReach = 200000000;
+constexpr int32_t kEmptyPlanReach = 1000000000;
+constexpr int32_t kSearchWidthMax = 45;
+
+int32_t gRowSlot[kAircraftSlotsPerUnit];
+char gRowText[kAircraftSlotsPerUnit][kAopRowBytes];
+char gCount[4];
+char gText[4][kAopRowBytes];
+char gWidth[5];
+// The pick list's records (contact slot or base index) by row.
+int16_t gPickRecord[kPickListRows];
+
+int32_t Slot(const CtlListBox& list) {
+  const int32_t row = list.selected;
+  return row >= 0 && row < list.count ? gRowSlot[row] : -1;
+}
+
+AircraftSlot UnitSlot(int32_t s) { return AopReadBlock(AopUnit()).slots[s]; }
+
+int32_t LaunchSelect(Control*, int32_t row);
+void LaunchCount(Control*, int32_t d) { AopLaunchStep(d); }
+template <int kWhich>
+const char* LaunchValue(Control*);
+template <int kLine>
+const char* PlanLine(Control*) {
+  return gAirPlanLines[kLine];
+}
+
+struct LaunchControls {
+  CtlTitleBar title{{&list, CTL_TITLE_BAR}, "LAUNCH AIRCRAFT", CmdCancel};
+  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, LaunchSelect};
+  CtlFrame frame{{&deckLabel, CTL_FRAME}, 212, 40, 380, 146, nullptr};
+  CtlLabel deckLabel{{&deckBox, CTL_LABEL}, 236, 47, "ON DECK", 0, 0};
+  CtlFrame deckBox{{&deckValue, CTL_FRAME}, 243, 60, 273, 72, nullptr};
+  CtlDynamicText deckValue{{&countLabel, CTL_DYNAMIC_TEXT}, 244, 63, 272, 71, LaunchValue<0>, 0, 0, CTL_ALIGN_CENTRE};
+  CtlLabel countLabel{{&count, CTL_LABEL}, 313, 47, "LAUNCH", 0, 0};
+  CtlField count{{&missionLabel, CTL_NUMBER_FIELD}, 314, 58, 36, sizeof gCount, gCount, LaunchCount, 0, 0, 0, 0, 0,
+                 nullptr};
+  CtlLabel missionLabel{{&missionBox, CTL_LABEL}, 276, 80, "MISSION", 0, 0};
+  CtlFrame missionBox{{&missionValue, CTL_FRAME}, 237, 93, 356, 105, nullptr};
+  CtlDynamicText missionValue{{&radiusLabel, CTL_DYNAMIC_TEXT}, 238, 96, 355, 104, LaunchValue<1>, 0, 0,
+                              CTL_ALIGN_CENTRE};
+  CtlLabel radiusLabel{{&radiusBox, CTL_LABEL}, 223, 116, "RADIUS", 0, 0};
+  CtlFrame radiusBox{{&radiusValue, CTL_FRAME}, 222, 129, 259, 141, nullptr};
+  CtlDynamicText radiusValue{{&ordnanceLabel, CTL_DYNAMIC_TEXT}, 223, 132, 258, 140, LaunchValue<2>, 0, 0,
+                             CTL_ALIGN_CENTRE};
+  CtlLabel ordnanceLabel{{&ordnanceBox, CTL_LABEL}, 292, 116, "ORDNANCE", 0, 0};
+  CtlFrame ordnanceBox{{&ordnanceValue, CTL_FRAME}, 262, 129, 375, 141, nullptr};
+  CtlDynamicText ordnanceValue{{&cancel, CTL_DYNAMIC_TEXT}, 263, 132, 374, 140, LaunchValue<3>, 0, 0,
+                               CTL_ALIGN_CENTRE};
+  CtlButton cancel{{&ok, CTL_BUTTON}, 230, 153, 58, "CANCEL", CmdCancel, 0, 0, 0};
+  CtlButton ok{{&summary, CTL_BUTTON}, 307, 153, 58, "OK", CmdOk, 0, 0, 0};
+  CtlFrame summary{{&rules[0], CTL_FRAME}, 16, 176, 380, 234, "LAUNCH SUMMARY"};
+  CtlLine rules[2] = {{{&rules[1], CTL_LINE}, 169, 177, 169, 233, 2}, {{&lines[0], CTL_LINE}, 170, 177, 170, 233, 3}};
+  CtlDynamicText lines[kAirPlanLines] = {
+      {{&lines[1], CTL_DYNAMIC_TEXT}, 20, 184, 166, 192, PlanLine<0>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[2], CTL_DYNAMIC_TEXT}, 20, 194, 166, 202, PlanLine<1>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[3], CTL_DYNAMIC_TEXT}, 20, 204, 166, 212, PlanLine<2>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[4], CTL_DYNAMIC_TEXT}, 20, 214, 166, 222, PlanLine<3>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[5], CTL_DYNAMIC_TEXT}, 20, 224, 166, 232, PlanLine<4>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[6], CTL_DYNAMIC_TEXT}, 174, 184, 377, 192, PlanLine<5>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[7], CTL_DYNAMIC_TEXT}, 174, 194, 377, 202, PlanLine<6>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[8], CTL_DYNAMIC_TEXT}, 174, 204, 377, 212, PlanLine<7>, 0, 0, CTL_ALIGN_LEFT},
+      {{&lines[9], CTL_DYNAMIC_TEXT}, 174, 214, 377, 222, PlanLine<8>, 0, 0, CTL_ALIGN_LEFT},
+      {{nullptr, CTL_DYNAMIC_TEXT}, 174, 224, 377, 232, PlanLine<9>, 0, 0, CTL_ALIGN_LEFT}};
+};
+LaunchControls gLaunch;
+Dialog gLaunchDialog{125, 130, 397, 244, &gLaunch.title, nullptr, nullptr};
+
+void WidthStep(Control*, int32_t d) {
+  std::snprintf(gWidth, sizeof gWidth, "%d", static_cast<int>(AopSearchWidthStep(std::atoi(gWidth), d)));
+  SndPlayEffect(kAopSoundStep, 64, 64);
+}
+CtlField gWidthField{{nullptr, CTL_NUMBER_FIELD}, 41, 44, 38, sizeof gWidth, gWidth, WidthStep, 0, 0, 0, 0, 0,
+                     nullptr};
+CtlButton gWidthOk{{&gWidthField, CTL_BUTTON}, 139, 44, 58, "OK", CmdOk, 0, 0, 0};
+CtlTitleBar gWidthTitle{{&gWidthOk, CTL_TITLE_BAR}, "SEARCH WIDTH", nullptr};
+Dialog gWidthDialog{330, 230, 232, 70, &gWidthTitle, nullptr, nullptr};
+
+template <int kWhich>
+const char* LaunchValue(Control*) {
+  char* out = gText[kWhich];
+  out[0] = 0;
+  const int32_t s = Slot(gLaunch.list);
+  if (s < 0) return out;
+  const AircraftSlot a = UnitSlot(s);
+  if (kWhich == 0) std::snprintf(out, kAopRowBytes, "%d", static_cast<int>(a.onDeck - std::atoi(gCount)));
+  if (kWhich == 1) std::snprintf(out, kAopRowBytes, "%s", AopMissionName(a.mission));
+  if (kWhich == 2) AopRadiusText(out, kAopRowBytes, AopSlotType(a), a.mission);
+  if (kWhich == 3) AopOrdnanceText(out, kAopRowBytes, AopSlotType(a), a.mission);
+  return out;
+}
+
+int32_t LaunchSelect(Control*, int32_t row) {
+  AopLaunchSelect(row);
+  return 0;
+}
+
+// A plan of one kind of work: ferrying, searching, bombing land or striking
+// ships; fighters go with any.
+void ComputeLocks() {
+  for (int32_t& l : gAirLaunchLocks) l = 0;
+  const int32_t s = Slot(gLaunch.list);
+  if (s < 0 || gAirLaunchCount[s] <= 0) return;
+  static constexpr int32_t kTransfer[] = {2, 4, 5, 6, 7, 8};
+  static constexpr int32_t kSearch[] = {0, 4, 5, 6, 7, 8};
+  static constexpr int32_t kLand[] = {0, 2, 5, 7, 8};
+  static constexpr int32_t kShip[] = {0, 2, 4, 6};
+  auto lock = [](const auto& missions) {
+    for (int32_t m : missions) gAirLaunchLocks[m] = -1;
+  };
+  switch (UnitSlot(s).mission) {
+    case AIRMISSION_TRANSFER: lock(kTransfer); break;
+    case AIRMISSION_SEARCH: lock(kSearch); break;
+    case AIRMISSION_LEVEL_BOMB_LAND: case AIRMISSION_DIVE_BOMB_LAND: lock(kLand); break;
+    case AIRMISSION_LEVEL_BOMB_SHIP: case AIRMISSION_DIVE_BOMB_SHIP: case AIRMISSION_TORPEDO_BOMB: lock(kShip); break;
+    default: break;
+  }
+}
+
+int32_t PlanReach() {
+  int32_t reach = kEmptyPlanReach;
+  for (int32_t i = 0; i < gAirPlanCount && i < kAirPlanRows; ++i) reach = std::min(reach, gAirPlan[i].radius);
+  return reach;
+}
+
+void UnitPosition(int32_t* x, int32_t* y) {
+  const int32_t unit = AopUnit();
+  *x = *y = 0;
+  if (unit >= 200 && unit < 200 + kMaxBases) {
+    *x = gBases[unit - 200].x;
+    *y = gBases[unit - 200].y;
+  } else if (unit >= 0 && unit < kMaxShips) {
+    *x = gShips[unit].x;
+    *y = gShips[unit].y;
+  }
+}
+
+bool WithinReach(int32_t x, int32_t y, int32_t reach) {
+  int32_t ux = 0, uy = 0;
+  UnitPosition(&ux, &uy);
+  return GeoDistApprox(x - ux, y - uy) <= reach;
+}
+
+bool BaseOfSide(const Base& b, int32_t side) {
+  return b.state == 0 && b.nation >= 0 && b.nation < kNationCount && gNationSide[b.nation] == side;
+}
+
+void AddRow(int32_t* rows, const char* text, int32_t record, int32_t mapIndex) {
+  if (*rows >= kPickListRows) return;
+  AopUpperName(gPickListText[*rows], text);
+  gPickRecord[*rows] = static_cast<int16_t>(record);
+  gPickListIndex[*rows] = static_cast<int16_t>(mapIndex);
+  ++*rows;
+}
+
+int32_t ListBases(int32_t side, int32_t excluded, bool landing) {
+  int32_t planned = 0;
+  for (int32_t i = 0; i < gAirPlanCount && i < kAirPlanRows; ++i) planned += gAirPlan[i].count;
+  const int32_t reach = PlanReach();
+  int32_t rows = 0;
+  for (int32_t j = 0; j < gBaseCount && j < kMaxBases; ++j) {
+    const Base& b = gBases[j];
+    if (!BaseOfSide(b, side) || !WithinReach(b.x, b.y, reach)) continue;
+    if (landing) {
+      int32_t assigned = 0;
+      for (const AircraftSlot& a : b.aircraft)
+        if (a.type != kAircraftSlotFree) assigned += a.assigned;
+      if (AirBaseCanOperate(static_cast<int16_t>(j)) == 0 || j == excluded || assigned + planned > b.airOpsValues[0])
+        continue;
+    }
+    AddRow(&rows, b.name, j, j);
+  }
+  gMapPaneList.count = rows;
+  gMapPaneList.selected = -1;
+  return rows;
+}
+
+// The map's number of a contact: its place among the contacts in use, side
+// 0's first.
+int32_t ContactNumber(int32_t side, int32_t slot) {
+  int32_t number = 0;
+  for (int32_t s = 0; s < kSideCount; ++s)
+    for (int32_t c = 0; c < kContactsPerSide; ++c) {
+      if (s == side && c == slot) return number;
+      if (gContacts[s][c].state != kContactFree) ++number;
+    }
+  return -1;
+}
+
+const Ship* Flagship(int32_t side, int32_t tf) {
+  if (side < 0 || side >= kSideCount || tf < 0 || tf >= kTaskForcesPerSide) return nullptr;
+  const int16_t f = gTaskForces[side][tf].flagship;
+  return f >= 0 && f < kMaxShips && f < gShipCount ? &gShips[f] : nullptr;
+}
+
+// The destination of a launch as AirLaunchGroup takes it.
+struct Destination {
+  int16_t bearing;
+  int32_t x, y;
+  int16_t target;
+};
+
+// The plan's destination for the row picked; false when the target is no
+// longer there.
+bool PlanDestination(int32_t index, int32_t width, Destination* d) {
+  const int32_t unit = AopUnit();
+  const int32_t other = 1 - (gPlayerSide & 1);
+  const int32_t record = AopPickRecord(index);
+  *d = {-1, -1, -1, -1};
+  switch (gAirPlanKind) {
+    case AIRPLAN_TRANSFER_TO_BASE:
+      if (record < 0 || !BaseOfSide(gBases[record], gPlayerSide & 1)) return false;
+      d->target = static_cast<int16_t>(200 + record);
+      return true;
+    case AIRPLAN_FIGHTERS_NOW:
+      d->target = static_cast<int16_t>(unit);
+      return true;
+    case AIRPLAN_STRIKE_CONTACT:
+    case AIRPLAN_STRIKE_BASE:
+      if (gAop.panelShown == kAopPanelSelectBase || index < kFreePointFrom) {
+        if (record < 0) return false;
+        if (gAop.panelShown == kAopPanelSelectBase && !BaseOfSide(gBases[record], other)) return false;
+        if (gAop.panelShown != kAopPanelSelectBase &&
+            (gContacts[other][record].state == kContactFree || Flagship(other, record) == nullptr))
+          return false;
+        d->target = static_cast<int16_t>(record);
+        return true;
+      }
+      *d = {-2, gPlotX[0], gPlotY[0], -1};
+      return true;
+    case AIRPLAN_SEARCH:
+      *d = {-2, gPlotX[0], gPlotY[0], static_cast<int16_t>(width)};
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SwitchOffCap(int32_t unit) {
+  if (unit >= 200 && unit < 200 + kMaxBases) {
+    gBases[unit - 200].capPercent = 0;
+  } else if (unit >= 0 && unit < kMaxShips) {
+    const int16_t tf = gShips[unit].taskForce;
+    if (tf >= 0 && tf < kTaskForcesPerSide) gTaskForces[gPlayerSide & 1][tf].capPercent = 0;
+  }
+}
+
+bool UnitCanOperate(int32_t unit) {
+  if (unit >= 200) return AirBaseCanOperate(static_cast<int16_t>(unit - 200)) != 0;
+  return unit >= 0 && AirShipCanOperate(static_cast<int16_t>(unit)) != 0;
+}
+
+int32_t AskSearchWidth() {
+  std::snprintf(gWidth, sizeof gWidth, "10");
+  DlgRunModal(&gWidthDialog);
+  return AopSearchWidthStep(std::atoi(gWidth), 0);
+}
+
+int32_t EndPick() {
+  gAirPlanCount = 0;
+  SndPlayEffect(kAopSoundLaunch, 64, 64);
+  AopRequestReentry();
+  AopClearPick();
+  return gAopPanelNo;
+}
+
+}  // namespace
+
+int32_t AopSearchWidthStep(int32_t value, int32_t d) {
+  const int32_t v = value + d;
+  return v < 0 ? kSearchWidthMax : v > kSearchWidthMax ? 0 : v;
+}
+
+int32_t AopPickRecord(int32_t row) {
+  return row >= 0 && row < gMapPaneList.count && row < kPickListRows ? gPickRecord[row] : -1;
+}
+
+bool AopLaunchBegin() {
+  for (int32_t& n : gAirLaunchCount) n = 0;
+  const AopBlock b = AopReadBlock(AopUnit());
+  int32_t rows = 0;
+  for (int32_t s = 0; s < kAircraftSlotsPerUnit; ++s) {
+    if (b.slots[s].type == kAircraftSlotFree || b.slots[s].onDeck <= 0) continue;
+    const AircraftType* t = AopSlotType(b.slots[s]);
+    AopUpperName(gRowText[rows], t != nullptr ? t->name : "");
+    gRowSlot[rows++] = s;
+  }
+  gLaunch.list.count = rows;
+  AirPlanGroups();
+  const int32_t first = gAopListMode == 0 && gAopList.selected >= 0 && gAopList.selected < gAopList.count
+                            ? gAopListIndex[gAopList.selected]
+                            : -1;
+  int32_t row = rows > 0 ? 0 : -1;
+  for (int32_t r = 0; r < rows; ++r)
+    if (gRowSlot[r] == first) row = r;
+  AopLaunchSelect(row);
+  ComputeLocks();
+  return rows > 0;
+}
+
+void AopLaunchSelect(int32_t row) {
+  gLaunch.list.selected = row >= 0 && row < gLaunch.list.count ? row : -1;
+  const int32_t s = Slot(gLaunch.list);
+  const int32_t mission = s >= 0 ? UnitSlot(s).mission : -1;
+  gLaunch.count.disabled = mission >= 0 && mission < kAopMissions && gAirLaunchLocks[mission] == -1 ? -1 : 0;
+  std::snprintf(gCount, sizeof gCount, "%d", static_cast<int>(s >= 0 ? gAirLaunchCount[s] : 0));
+  gLaunchDialog.redraw = -1;
+}
+
+void AopLaunchStep(int32_t d) {
+  const int32_t s = Slot(gLaunch.list);
+  if (s < 0 || gLaunch.count.disabled != 0) return;
+  const int32_t n = std::clamp(std::atoi(gCount) + d, 0, std::max<int32_t>(UnitSlot(s).onDeck, 0));
+  gAirLaunchCount[s] = n;
+  std::snprintf(gCount, sizeof gCount, "%d", static_cast<int>(n));
+  SndPlayEffect(kAopSoundStep, 64, 64);
+  ComputeLocks();
+  AirPlanGroups();
+  gLaunchDialog.redraw = -1;
+}
+
+int32_t AopLaunchEnd(bool ok) {
+  if (ok && gAirPlanCount > 0) return AopDispatchMission();
+  AopBuildAircraftList();
+  gAopSummary.redraw = -1;
+  return 0;
+}
+
+int32_t AopLaunchDialog(Control*) {
+  SndPlayEffect(kAopSoundOpen, 64, 64);
+  if (EnvIsDaylight() == 0) {
+    UiMessageBox("WARNING!", "AIRCRAFT CANNOT BE LAUNCHED AFTER SUNSET", "OR BEFORE SUNRISE");
+    return 0;
+  }
+  AopLaunchBegin();
+  return AopLaunchEnd(DlgRunModal(&gLaunchDialog) == DLG_RESULT_OK);
+}
+
+int32_t AopDispatchMission() {
+  const int32_t side = gPlayerSide & 1;
+  switch (gAirPlanKind) {
+    case AIRPLAN_TRANSFER_TO_BASE:
+      AirListLandingBases(side, AopUnitIsBase() ? AopUnit() - 200 : -1);
+      gMapClickMode = MAPMODE_PICK_OWN_BASE;
+      return kAopPanelSelectBase;
+    case AIRPLAN_FIGHTERS_NOW:
+      return AopLaunchGroups(0);
+    case AIRPLAN_STRIKE_CONTACT:
+      AirListContacts(1 - side);
+      gMapClickMode = MAPMODE_PICK_CONTACT_OR_POINT;
+      return kAopPanelSelectTarget;
+    case AIRPLAN_STRIKE_BASE:
+      AirListBases(1 - side);
+      gMapClickMode = MAPMODE_PICK_ENEMY_BASE;
+      return kAopPanelSelectBase;
+    case AIRPLAN_SEARCH:
+      // Slot 0 is the start; the point picked follows it.
+      gPlotCount = 1;
+      gMapClickMode = MAPMODE_POSITION;
+      return kAopPanelSetPosition;
+    default:
+      AopRequestReentry();
+      return 0;
+  }
+}
+
+int32_t AopLaunchGroups(int32_t index) {
+  const int32_t unit = AopUnit();
+  const int32_t width = gAirPlanKind == AIRPLAN_SEARCH ? AskSearchWidth() : 0;
+  Destination dest{};
+  if (!UnitCanOperate(unit) || !PlanDestination(index, width, &dest)) return EndPick();
+  if (gAirPlanKind == AIRPLAN_FIGHTERS_NOW) SwitchOffCap(unit);
+  AopBlock block = AopReadBlock(unit);
+  for (int32_t i = 0; i < gAirPlanCount && i < kAirPlanRows; ++i) {
+    AirPlanGroup& g = gAirPlan[i];
+    g.launched = -1;
+    if (g.slot < 0 || g.slot >= kAircraftSlotsPerUnit) continue;
+    AircraftSlot a = block.slots[g.slot];
+    // Only what is still on deck flies.
+    const int32_t count = std::min<int32_t>(g.count, a.onDeck);
+    if (count <= 0) continue;
+    const bool escort = g.escorted >= 0 && g.escorted < i;
+    if (escort) {
+      const int32_t strike = gAirPlan[g.escorted].launched;
+      if (strike == -1) continue;
+      g.launched = AirLaunchGroup(static_cast<int16_t>(unit), static_cast<int16_t>(count), AIRMISSION_FIGHTER,
+                                  static_cast<int16_t>(g.type), -2, -1, -1, static_cast<int16_t>(strike));
+    } else {
+      g.launched = AirLaunchGroup(static_cast<int16_t>(unit), static_cast<int16_t>(count),
+                                  static_cast<uint8_t>(g.mission), static_cast<int16_t>(g.type), dest.bearing, dest.x,
+                                  dest.y, dest.target);
+    }
+    SndPlayEffect(kAopSoundLaunch, 64, 64);
+    if (g.launched == -1) continue;
+    a.onDeck = static_cast<int16_t>(std::max(a.onDeck - count, 0));
+    block.slots[g.slot] = a;
+  }
+  AopWriteBlock(unit, block);
+  return EndPick();
+}
+
+int32_t AopCancelPick(Control*) {
+  AopRequestReentry();
+  AopClearPick();
+  return gAopPanelNo;
+}
+
+int32_t AirListContacts(int32_t side) {
+  int32_t reach = AopUnitIsBase() ? kBaseContactReach : kCarrierContactReach;
+  reach = std::min(reach, PlanReach());
+  int32_t rows = 0;
+  if (side < 0 || side >= kSideCount) side = 0;
+  for (int32_t j = 0; j < kContactsPerSide; ++j) {
+    const Ship* flagship = Flagship(side, j);
+    if (gContacts[side][j].state == kContactFree || flagship == nullptr) continue;
+    if (!WithinReach(flagship->x, flagship->y, reach)) continue;
+    char text[kAopRowBytes];
+    std::snprintf(text, sizeof text, "CONTACT %d", static_cast<int>(j));
+    AddRow(&rows, text, j, ContactNumber(side, j));
+  }
+  gMapPaneList.count = rows;
+  gMapPaneList.selected = -1;
+  return rows;
+}
+
+int32_t AirListLandingBases(int32_t side, int32_t excluded) { return ListBases(side, excluded, true); }
+
+int32_t AirListBases(int32_t side) { return ListBases(side, -1, false); }
