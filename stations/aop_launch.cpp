@@ -41,7 +41,6 @@ int32_t Slot(const CtlListBox& list) {
 
 AircraftSlot UnitSlot(int32_t s) { return AopReadBlock(AopUnit()).slots[s]; }
 
-int32_t LaunchSelect(Control*, int32_t row);
 void LaunchCount(Control*, int32_t d) { AopLaunchStep(d); }
 template <int kWhich>
 const char* LaunchValue(Control*);
@@ -52,7 +51,7 @@ const char* PlanLine(Control*) {
 
 struct LaunchControls {
   CtlTitleBar title{{&list, CTL_TITLE_BAR}, "LAUNCH AIRCRAFT", CmdCancel};
-  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, LaunchSelect};
+  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, nullptr};
   CtlFrame frame{{&deckLabel, CTL_FRAME}, 212, 40, 380, 146, nullptr};
   CtlLabel deckLabel{{&deckBox, CTL_LABEL}, 236, 47, "ON DECK", 0, 0};
   CtlFrame deckBox{{&deckValue, CTL_FRAME}, 243, 60, 273, 72, nullptr};
@@ -89,7 +88,12 @@ struct LaunchControls {
       {{nullptr, CTL_DYNAMIC_TEXT}, 174, 224, 377, 232, PlanLine<9>, 0, 0, CTL_ALIGN_LEFT}};
 };
 LaunchControls gLaunch;
-Dialog gLaunchDialog{125, 130, 397, 244, &gLaunch.title, nullptr, nullptr};
+void LaunchHook(View*, Control*, int32_t, InputEvent*);
+Dialog gLaunchDialog{125, 130, 397, 244, &gLaunch.title, nullptr, LaunchHook};
+// The row chosen at the opening (the list forgets it when first drawn) and
+// the selection last seen.
+int32_t gFirstRow = -1;
+int32_t gSeenRow = kAopNoRow;
 
 void WidthStep(Control*, int32_t d) {
   std::snprintf(gWidth, sizeof gWidth, "%d", static_cast<int>(AopSearchWidthStep(std::atoi(gWidth), d)));
@@ -115,9 +119,12 @@ const char* LaunchValue(Control*) {
   return out;
 }
 
-int32_t LaunchSelect(Control*, int32_t row) {
-  AopLaunchSelect(row);
-  return 0;
+void LaunchHook(View*, Control*, int32_t, InputEvent*) {
+  if (gSeenRow == kAopNoRow) {
+    AopLaunchSelect(gFirstRow);
+  } else if (gLaunch.list.selected != gSeenRow) {
+    AopLaunchSelect(gLaunch.list.selected);
+  }
 }
 
 // A plan of one kind of work: ferrying, searching, bombing land or striking
@@ -318,13 +325,16 @@ bool AopLaunchBegin() {
   int32_t row = rows > 0 ? 0 : -1;
   for (int32_t r = 0; r < rows; ++r)
     if (gRowSlot[r] == first) row = r;
+  gFirstRow = row;
   AopLaunchSelect(row);
   ComputeLocks();
+  gSeenRow = kAopNoRow;
   return rows > 0;
 }
 
 void AopLaunchSelect(int32_t row) {
   gLaunch.list.selected = row >= 0 && row < gLaunch.list.count ? row : -1;
+  gSeenRow = gLaunch.list.selected;
   const int32_t s = Slot(gLaunch.list);
   const int32_t mission = s >= 0 ? UnitSlot(s).mission : -1;
   gLaunch.count.disabled = mission >= 0 && mission < kAopMissions && gAirLaunchLocks[mission] == -1 ? -1 : 0;

@@ -70,7 +70,6 @@ void Finish() {
   gAopSummary.redraw = -1;
 }
 
-int32_t ReadySelect(Control*, int32_t row);
 void ReadyCount(Control*, int32_t d) { AopReadyStep(d); }
 int32_t MissionPrev(Control*) {
   AopReadyMission(-1);
@@ -90,11 +89,12 @@ template <int kWhich>
 const char* ReadyValue(Control*);
 template <int kWhich>
 const char* UnreadyValue(Control*);
-void DrawMissionBox(View* view, Control*, int32_t, InputEvent*);
+void ReadyHook(View* view, Control*, int32_t, InputEvent*);
+void UnreadyHook(View* view, Control*, int32_t, InputEvent*);
 
 struct ReadyControls {
   CtlTitleBar title{{&list, CTL_TITLE_BAR}, "READY AIRCRAFT", CmdCancel};
-  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, ReadySelect};
+  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, nullptr};
   CtlFrame frame{{&hangarLabel, CTL_FRAME}, 212, 40, 380, 146, nullptr};
   CtlLabel hangarLabel{{&hangarBox, CTL_LABEL}, 223, 48, "IN HANGAR", 0, 0};
   CtlFrame hangarBox{{&hangarValue, CTL_FRAME}, 284, 46, 314, 58, nullptr};
@@ -121,14 +121,13 @@ struct ReadyControls {
   CtlButton ok{{nullptr, CTL_BUTTON}, 307, 153, 58, "OK", CmdOk, 0, 0, 0};
 };
 ReadyControls gReady;
-Dialog gReadyDialog{125, 160, 397, 183, &gReady.title, nullptr, DrawMissionBox};
+Dialog gReadyDialog{125, 160, 397, 183, &gReady.title, nullptr, ReadyHook};
 
-int32_t UnreadySelect(Control*, int32_t row);
 void UnreadyCount(Control*, int32_t d) { AopUnreadyStep(d); }
 
 struct UnreadyControls {
   CtlTitleBar title{{&list, CTL_TITLE_BAR}, "UNREADY AIRCRAFT", CmdCancel};
-  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, UnreadySelect};
+  CtlListBox list{{&frame, CTL_LIST_BOX}, 17, 40, 167, gRowText[0], kAopRowBytes, 0, nullptr};
   CtlFrame frame{{&deckLabel, CTL_FRAME}, 212, 40, 380, 146, nullptr};
   CtlLabel deckLabel{{&deckBox, CTL_LABEL}, 236, 47, "ON DECK", 0, 0};
   CtlFrame deckBox{{&deckValue, CTL_FRAME}, 243, 60, 273, 72, nullptr};
@@ -153,7 +152,7 @@ struct UnreadyControls {
   CtlButton ok{{nullptr, CTL_BUTTON}, 307, 153, 58, "OK", CmdOk, 0, 0, 0};
 };
 UnreadyControls gUnready;
-Dialog gUnreadyDialog{125, 160, 397, 183, &gUnready.title, nullptr, nullptr};
+Dialog gUnreadyDialog{125, 160, 397, 183, &gUnready.title, nullptr, UnreadyHook};
 
 // IN HANGAR, CAPACITY, RADIUS and ORDNANCE of the selected slot.
 template <int kWhich>
@@ -190,7 +189,24 @@ const char* UnreadyValue(Control*) {
   return out;
 }
 
-void DrawMissionBox(View* view, Control*, int32_t, InputEvent*) {
+// The rows chosen when the dialogs open (the list forgets its selection when
+// it is drawn first) and the selection last seen.
+int32_t gFirstRow = -1;
+int32_t gSeenRow = kAopNoRow;
+
+// The list's selection as the dialog's pass left it: the first time the
+// opening's row, later whatever the player clicked.
+template <typename Select>
+void FollowSelection(CtlListBox& list, Dialog& dialog, Select select) {
+  if (gSeenRow == kAopNoRow) {
+    select(gFirstRow);
+    dialog.redraw = -1;
+  } else if (list.selected != gSeenRow) {
+    select(list.selected);
+  }
+}
+
+void DrawMissionBox(View* view) {
   constexpr int32_t kX = 237, kY = 90, kWidth = 120;
   CtlDrawEditBox(view, kX, kY, kWidth);
   const char* name = SlotMissionName(gReady.list);
@@ -200,13 +216,13 @@ void DrawMissionBox(View* view, Control*, int32_t, InputEvent*) {
   GfxDrawString(view, kX + left, kY + 4, font, name, gGuiRemap);
 }
 
-int32_t ReadySelect(Control*, int32_t row) {
-  AopReadySelect(row);
-  return 0;
+void ReadyHook(View* view, Control*, int32_t, InputEvent*) {
+  FollowSelection(gReady.list, gReadyDialog, AopReadySelect);
+  DrawMissionBox(view);
 }
-int32_t UnreadySelect(Control*, int32_t row) {
-  AopUnreadySelect(row);
-  return 0;
+
+void UnreadyHook(View*, Control*, int32_t, InputEvent*) {
+  FollowSelection(gUnready.list, gUnreadyDialog, AopUnreadySelect);
 }
 
 bool HasDeck(const AircraftSlot& a) { return a.onDeck > 0; }
@@ -232,11 +248,14 @@ void AopReadyBegin() {
   }
   gReady.list.count = ListSlots(AnySlot);
   gCount[0] = 0;
-  AopReadySelect(FirstRow(gReady.list.count));
+  gFirstRow = FirstRow(gReady.list.count);
+  AopReadySelect(gFirstRow);
+  gSeenRow = kAopNoRow;
 }
 
 void AopReadySelect(int32_t row) {
   gReady.list.selected = row >= 0 && row < gReady.list.count ? row : -1;
+  gSeenRow = gReady.list.selected;
   const int32_t s = Slot(gReady.list);
   ShowCount(s >= 0 ? gWork.slots[s].readying : 0);
   const bool locked = s >= 0 && gWork.slots[s].onDeck > 0;
@@ -330,12 +349,15 @@ bool AopUnreadyBegin() {
   gUnready.list.count = ListSlots(HasDeck);
   for (AircraftSlot& a : gWork.slots) a.readying = 0;
   gCount[0] = 0;
-  AopUnreadySelect(FirstRow(gUnready.list.count));
+  gFirstRow = FirstRow(gUnready.list.count);
+  AopUnreadySelect(gFirstRow);
+  gSeenRow = kAopNoRow;
   return true;
 }
 
 void AopUnreadySelect(int32_t row) {
   gUnready.list.selected = row >= 0 && row < gUnready.list.count ? row : -1;
+  gSeenRow = gUnready.list.selected;
   const int32_t s = Slot(gUnready.list);
   ShowCount(s >= 0 ? gWork.slots[s].readying : 0);
   gUnreadyDialog.redraw = -1;
