@@ -38,6 +38,10 @@ int32_t AopButtonDisabled(int32_t button);
 void AopSwitchPanel(int32_t panel);
 void AopRunPanel(int32_t flag);
 void AopClosePanel();
+// A pick made on the map (gMapPickIndex) while a pick panel waits: a base
+// row, a contact of the list or a point of the sea; launches the plan and
+// gives the panel to return to, 0 when nothing was picked.
+int32_t AopTakeMapPick();
 
 // The SUMMARY panel's buttons: each returns the right panel to show next,
 // 0 none. Each is its opening, the modal run and its ending; the opening and

@@ -138,25 +138,34 @@ void AopSwitchPanel(int32_t n) {
   AopOpenRightPanel();
 }
 
+int32_t AopTakeMapPick() {
+  if (gMapPickIndex == -1) return 0;
+  const int32_t pick = gMapPickIndex;
+  gMapPickIndex = -1;
+  switch (gAop.panelShown) {
+    case kAopPanelSelectBase:
+      return AopLaunchGroups(pick);
+    case kAopPanelSelectTarget: {
+      const int32_t row = pick == kMapPickFreePoint ? pick : ContactPickRow(pick);
+      return row != -1 ? AopLaunchGroups(row) : 0;
+    }
+    case kAopPanelSetPosition:
+      if (pick < 1 || pick >= kMapPlotSlots) return 0;
+      // The point entered is the last plotted; the launch reads slot 0.
+      gPlotX[0] = gPlotX[pick - 1];
+      gPlotY[0] = gPlotY[pick - 1];
+      return AopLaunchGroups(0);
+    default:
+      return 0;
+  }
+}
+
 void AopRunPanel(int32_t flag) {
   if (gAop.panel == nullptr) return;
   const int32_t shown = gAop.panelShown;
   if (shown == kAopPanelSummary && flag != 0) AopTrackDeckState();
-  if (gMapPickIndex != -1) {
-    const int32_t pick = gMapPickIndex;
-    gMapPickIndex = -1;
-    if (shown == kAopPanelSelectBase) {
-      gAop.panel->result = AopLaunchGroups(pick);
-    } else if (shown == kAopPanelSelectTarget) {
-      const int32_t row = pick == kMapPickFreePoint ? pick : ContactPickRow(pick);
-      if (row != -1) gAop.panel->result = AopLaunchGroups(row);
-    } else if (shown == kAopPanelSetPosition && pick >= 1 && pick < kMapPlotSlots) {
-      // The point entered is the last plotted; the launch reads slot 0.
-      gPlotX[0] = gPlotX[pick - 1];
-      gPlotY[0] = gPlotY[pick - 1];
-      gAop.panel->result = AopLaunchGroups(0);
-    }
-  }
+  const int32_t picked = AopTakeMapPick();
+  if (picked != 0) gAop.panel->result = picked;
   int32_t drew = 0;
   int32_t result = DlgUpdate(gAop.panel, &drew);
   if (shown == kAopPanelSetPosition && result < 0) result = gAopPanelNo;
