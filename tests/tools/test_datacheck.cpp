@@ -204,12 +204,13 @@ TEST(DatacheckMapArt, TheMapsBanksMustHoldWhatTheMapDraws) {
       {"a cut marker bank", "MAPICON.SHP", [](Bytes& b) { b.resize(b.size() / 2); }, "damaged shape bank"},
       {"no splash frames", "2dsprite.shp", [](Bytes& b) { Put<int32_t>(b, 4, 40); }, "fewer than 61"},
       {"no gauges", "BRDGSPR.SHP", nullptr, "BRDGSPR.SHP: missing"},
+      {"no air ops picture", "AIRSPR.SHP", nullptr, "AIRSPR.SHP: missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir);
     fs::create_directories(dir / "DATA");
-    for (const char* name : {"MAPICON.SHP", "FLAGS.SHP", "2dsprite.shp", "BRDGSPR.SHP"}) {
+    for (const char* name : {"MAPICON.SHP", "FLAGS.SHP", "2dsprite.shp", "BRDGSPR.SHP", "AIRSPR.SHP"}) {
       Bytes file = Load(name);
       ASSERT_FALSE(file.empty()) << name;
       if (std::strcmp(name, c.file) == 0) {

@@ -13,7 +13,7 @@ constexpr int32_t kW = 640, kH = 480;
 constexpr int32_t kButtonTop = 441, kButtonBottom = 457;
 constexpr int32_t kPictureW = 188, kPictureH = 80;
 
-void Picture(Canvas& c, const ArtFont& small, const ArtFont& medium) {
+void Picture(Canvas& c, const ArtFont& medium) {
   using namespace pal;
   ArtPlate(c, 0, 0, kW - 1, kH - 1, true);
   ArtWell(c, 0, 19, 428, 348, kNavy + 1);
@@ -31,8 +31,6 @@ void Picture(Canvas& c, const ArtFont& small, const ArtFont& medium) {
   ArtTextCentred(c, medium, 430, kButtonTop + 2, "AIR OPERATIONS", 1, kCream + 12, kBlack);
   ArtAircraft(c, 322, kButtonTop + 8, 14, kBrass + 12);
   ArtAircraft(c, 538, kButtonTop + 8, 14, kBrass + 12);
-  // Engraved deck-cycle legend on the plate right of the name plate.
-  ArtText(c, small, 572, kButtonTop + 3, "FLT DECK", 1, kBrass + 10, kSteel + 2);
 }
 
 // The sky and sea behind the aircraft; the model stands at (88, 34), so the
@@ -46,13 +44,13 @@ void PictureBackground(Canvas& c) {
 }  // namespace
 
 bool ArtWriteAirOps(const std::string& gameDir, const std::string& fontDir) {
-  ArtFont small, medium;
-  if (!ArtLoadFont(fontDir + "/6x10.bdf", &small) || !ArtLoadFont(fontDir + "/7x13B.bdf", &medium)) {
+  ArtFont medium;
+  if (!ArtLoadFont(fontDir + "/7x13B.bdf", &medium)) {
     std::fprintf(stderr, "art: cannot read the fonts in %s\n", fontDir.c_str());
     return false;
   }
   Canvas screen(kW, kH, pal::kBlack);
-  Picture(screen, small, medium);
+  Picture(screen, medium);
   if (!ArtWritePcx(gameDir + "/ART/AIROPS1.PCX", screen, ArtPalette())) return false;
 
   Canvas background(kPictureW, kPictureH, pal::kBlack);

@@ -2,7 +2,8 @@
 // markers fit the work frame of entry 23, and the markers and flags use only
 // the basic colours (which stay bright) and the map's (which dim with the
 // map at night); the map splash frames and the band's sprites of
-// 2dsprite.shp are all there.
+// 2dsprite.shp are all there, and the air ops picture background has the
+// size of the picture area it fills.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@ namespace datacheck {
 namespace {
 
 constexpr int32_t kMapIconEntries = 25, kFlagEntries = 5, kBandSpriteEntries = 61, kBridgeEntries = 17;
+constexpr int32_t kAirOpsPictureSize = (188 << 16) | 80;
 constexpr int32_t kWorkFrame = 23, kShipFirst = 11, kShipLast = 15;
 
 Bytes Read(const std::filesystem::path& path) {
@@ -81,6 +83,9 @@ void CheckMapArt(const std::string& gameDir, Report& report) {
   }
   Bank("2dsprite.shp", band, kBandSpriteEntries, report);
   Bank("BRDGSPR.SHP", bridge, kBridgeEntries, report);
+  const Bytes airOps = Read(data / "AIRSPR.SHP");
+  if (const ShapeBank* bank = Bank("AIRSPR.SHP", airOps, 1, report))
+    if (GfxShapeSize(bank, 0) != kAirOpsPictureSize) report.Error("AIRSPR.SHP", "entry 0 is not 188x80");
 }
 
 }  // namespace datacheck
