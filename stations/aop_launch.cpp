@@ -96,7 +96,7 @@ int32_t gFirstRow = -1;
 int32_t gSeenRow = kAopNoRow;
 
 void WidthStep(Control*, int32_t d) {
-  std::snprintf(gWidth, sizeof gWidth, "%d", static_cast<int>(AopSearchWidthStep(std::atoi(gWidth), d)));
+  AopFieldText(gWidth, sizeof gWidth, AopSearchWidthStep(std::atoi(gWidth), d));
   SndPlayEffect(kAopSoundStep, 64, 64);
 }
 CtlField gWidthField{{nullptr, CTL_NUMBER_FIELD}, 41, 44, 38, sizeof gWidth, gWidth, WidthStep, 0, 0, 0, 0, 0,
@@ -338,7 +338,7 @@ void AopLaunchSelect(int32_t row) {
   const int32_t s = Slot(gLaunch.list);
   const int32_t mission = s >= 0 ? UnitSlot(s).mission : -1;
   gLaunch.count.disabled = mission >= 0 && mission < kAopMissions && gAirLaunchLocks[mission] == -1 ? -1 : 0;
-  std::snprintf(gCount, sizeof gCount, "%d", static_cast<int>(s >= 0 ? gAirLaunchCount[s] : 0));
+  AopFieldText(gCount, sizeof gCount, s >= 0 ? gAirLaunchCount[s] : 0);
   gLaunchDialog.redraw = -1;
 }
 
@@ -347,7 +347,7 @@ void AopLaunchStep(int32_t d) {
   if (s < 0 || gLaunch.count.disabled != 0) return;
   const int32_t n = std::clamp(std::atoi(gCount) + d, 0, std::max<int32_t>(UnitSlot(s).onDeck, 0));
   gAirLaunchCount[s] = n;
-  std::snprintf(gCount, sizeof gCount, "%d", static_cast<int>(n));
+  AopFieldText(gCount, sizeof gCount, n);
   SndPlayEffect(kAopSoundStep, 64, 64);
   ComputeLocks();
   AirPlanGroups();

@@ -100,6 +100,9 @@ const char* AopMissionName(int32_t mission);
 // RADIUS and ORDNANCE of a slot's type on a mission.
 void AopRadiusText(char* out, int32_t size, const AircraftType* type, int32_t mission);
 void AopOrdnanceText(char* out, int32_t size, const AircraftType* type, int32_t mission);
+// A number field's text: the value, clamped to the digits the field holds
+// (out holds `size` bytes, 4 for three digits).
+void AopFieldText(char* out, int32_t size, int32_t value);
 // Two digits of a number: value + 100 without its first digit (out holds 8).
 void AopTwoDigits(char* out, int32_t value);
 

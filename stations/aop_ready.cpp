@@ -41,7 +41,7 @@ int32_t Slot(const CtlListBox& list) {
   return row >= 0 && row < list.count ? gRowSlot[row] : -1;
 }
 
-void ShowCount(int32_t n) { std::snprintf(gCount, sizeof gCount, "%d", static_cast<int>(std::clamp(n, 0, 999))); }
+void ShowCount(int32_t n) { AopFieldText(gCount, sizeof gCount, n); }
 
 // Lists the used slots that pass the test, in slot order.
 int32_t ListSlots(bool (*take)(const AircraftSlot&)) {

@@ -1,5 +1,6 @@
 // The unit the air-ops station works on and the texts its panels and
 // dialogs share.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -79,6 +80,17 @@ void AopOrdnanceText(char* out, int32_t size, const AircraftType* type, int32_t 
     std::snprintf(out, size, "%s", WordText(kWordWeaponLoad));
   } else {
     std::snprintf(out, size, "%s (%d)", WordText(kWordWeaponLoad + m.weapon), static_cast<int>(m.weaponCount));
+  }
+}
+
+void AopFieldText(char* out, int32_t size, int32_t value) {
+  int32_t most = 0;
+  for (int32_t i = 1; i < size; ++i) most = most * 10 + 9;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(std::clamp(value, 0, most)));
+  for (int32_t i = 0; i < size; ++i) {
+    out[i] = i + 1 < size ? text[i] : 0;
+    if (text[i] == 0) return;
   }
 }
 
