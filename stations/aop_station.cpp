@@ -191,20 +191,24 @@ void AopMouse(const InputEvent* event) {
   if (gAop.panel != nullptr) {
     if (LeftPress(&e) && Inside(gAop.panel, e.x, e.y) && StnStackFocusedId(&gAop.windows) != kAopWindowRight)
       AopFocusWindow(kAopWindowRight);
-    DlgHandleInput(gAop.panel, &e);
+    InputEvent copy = e;
+    DlgHandleInput(gAop.panel, &copy);
     AopRunPanel(0);
   }
-  Dialog* lower = AopLowerPanel();
-  if (lower != nullptr && LeftPress(&e) && Inside(lower, e.x, e.y)) {
-    if (StnStackFocusedId(&gAop.windows) != kAopWindowLower) AopFocusWindow(kAopWindowLower);
-    DlgHandleInput(lower, &e);
+  // The windows below see every event, so that their buttons get the
+  // release too; a press inside one focuses it first.
+  if (Dialog* lower = AopLowerPanel()) {
+    if (LeftPress(&e) && Inside(lower, e.x, e.y) && StnStackFocusedId(&gAop.windows) != kAopWindowLower)
+      AopFocusWindow(kAopWindowLower);
+    InputEvent copy = e;
+    DlgHandleInput(lower, &copy);
     AopLowerPanelWork(false);
   }
-  if (LeftPress(&e) && Inside(&gMapPane, e.x, e.y)) {
-    if (StnStackFocusedId(&gAop.windows) != kAopWindowMap) AopFocusWindow(kAopWindowMap);
-    DlgHandleInput(&gMapPane, &e);
-    DrawMiniMap(0);
-  }
+  if (LeftPress(&e) && Inside(&gMapPane, e.x, e.y) && StnStackFocusedId(&gAop.windows) != kAopWindowMap)
+    AopFocusWindow(kAopWindowMap);
+  InputEvent copy = e;
+  DlgHandleInput(&gMapPane, &copy);
+  DrawMiniMap(0);
   if (MapHandleMouse(&e) != 0) return;
   int32_t shape = 0, colour = 0;
   InpGetCursor(&shape, &colour);
