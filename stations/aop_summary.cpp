@@ -284,10 +284,14 @@ void AopTrackDeckState() {
   }
   if (gAopListMode == 1) {
     const int32_t side = gPlayerSide & 1;
+    bool changed = false;
     for (int32_t g = 0; g < kAirGroupsPerSide; ++g) {
       const int32_t byte = gAirGroups[side][g].state;
       if (byte == seen.groupByte[g]) continue;
       seen.groupByte[g] = byte;
+      changed = true;
+    }
+    if (changed) {
       AopBuildAircraftList();
       redraw = true;
     }

@@ -329,6 +329,21 @@ TEST_F(AopTest, TheDeckDecidesWhichButtonsWork) {
   }
 }
 
+TEST_F(AopTest, FormationsFollowTheUnitsGroupsAsTheyComeAndGo) {
+  gAopListMode = 1;
+  AopResetDeckTracking();
+  AopTrackDeckState();
+  EXPECT_EQ(gAopList.count, 0);
+  ASSERT_EQ(AirLaunchGroup(kCarrier, 4, AIRMISSION_FIGHTER, 0, -1, -1, -1, kCarrier), 0);
+  ASSERT_EQ(AirLaunchGroup(200 + kOwnBase, 2, AIRMISSION_FIGHTER, 0, -1, -1, -1, 200 + kOwnBase), 1);
+  AopTrackDeckState();
+  ASSERT_EQ(gAopList.count, 1) << "the base's group is not the carrier's";
+  EXPECT_EQ(std::string(gAopListText[0]), "0 FLYER");
+  gAirGroups[0][0].state = kAirSlotFree;
+  AopTrackDeckState();
+  EXPECT_EQ(gAopList.count, 0);
+}
+
 TEST_F(AopTest, AStockOfATypeTheNationLacksIsShownButNeverReadIntoTheTable) {
   SetSlot(2, {7, 4, 0, 0, 4, AIRMISSION_TORPEDO_BOMB});  // the nation has two types
   AopBuildMissionAllowed();
