@@ -239,5 +239,3 @@ void AirPlanGroups();
 // -1 when every aircraft of the current unit is in the hangar, else 0 with
 // the pop-up that refuses the change of mode.
 int32_t AirHasAircraft();
-// -1 while the base's airfield is undamaged, else 0.
-int32_t AirBaseCanOperate(int16_t base);

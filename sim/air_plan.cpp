@@ -126,8 +126,3 @@ int32_t AirHasAircraft() {
   }
   return -1;
 }
-
-int32_t AirBaseCanOperate(int16_t base) {
-  if (base < 0 || base >= kMaxBases) return 0;
-  return gBases[base].airfieldDamage == 0 ? -1 : 0;
-}

@@ -133,14 +133,5 @@ TEST_F(AirPlanTest, ModeChangeIsRefusedWhileAircraftAreOutOfTheHangar) {
   EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
 }
 
-TEST_F(AirPlanTest, ABaseFliesOnlyFromAnUndamagedAirfield) {
-  Base& b = MakeBase(1, NATION_GERMAN, kCentreX, kCentreY);
-  for (int8_t damage : {-1, 0, 1, 2}) {
-    b.airfieldDamage = damage;
-    EXPECT_EQ(AirBaseCanOperate(1), damage == 0 ? -1 : 0) << int(damage);
-  }
-  EXPECT_EQ(AirBaseCanOperate(kMaxBases), 0);
-}
-
 }  // namespace
 }  // namespace simtest
