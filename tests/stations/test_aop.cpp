@@ -258,6 +258,27 @@ TEST_F(AopTest, AStrikeFromABaseFliesAtTheEnemyBasePickedOnTheMap) {
   EXPECT_EQ(+Slot(0).onDeck, 0);
 }
 
+TEST_F(AopTest, AFerryIsOfferedOnlyTheOwnBasesWithRoomForIt) {
+  Base& small = MakeBase(2, kOwn, kCentreX, kCentreY - 1000000);
+  small.airfieldDamage = 0;
+  small.airOpsValues[0] = 5;  // too small a hangar for six more
+  Base& damaged = MakeBase(3, kOwn, kCentreX, kCentreY - 2000000);
+  damaged.airfieldDamage = 2;
+  damaged.airOpsValues[0] = 40;
+  SetSlot(1, {1, 12, 6, 0, 6, AIRMISSION_TRANSFER});
+  ASSERT_EQ(Launch({{0, 6}}), kAopPanelSelectBase);
+  EXPECT_EQ(gMapClickMode, MAPMODE_PICK_OWN_BASE);
+  ASSERT_EQ(gMapPaneList.count, 1);
+  EXPECT_EQ(gPickListIndex[0], kOwnBase);
+
+  gAop.panelShown = kAopPanelSelectBase;
+  gMapPickIndex = 0;
+  AopTakeMapPick();
+  ASSERT_EQ(GroupsInUse(), 1);
+  EXPECT_EQ(+gAirGroups[0][0].mission, AIRMISSION_TRANSFER);
+  EXPECT_EQ(+gAirGroups[0][0].homeUnit, 200 + kOwnBase) << "the ferried aircraft belong to the base now";
+}
+
 TEST_F(AopTest, FightersAloneGoUpAtOnceAndSwitchOffTheAutomaticCap) {
   SetSlot(0, {0, 8, 4, 0, 4, AIRMISSION_FIGHTER});
   gAopPanelNo = kAopPanelSummary;
@@ -378,6 +399,10 @@ TEST_F(AopTest, NumbersAndRangesAsThePanelsShowThem) {
   EXPECT_EQ(std::string(out), "TORPEDO (1)");
   AopRadiusText(out, sizeof out, nullptr, AIRMISSION_TORPEDO_BOMB);
   EXPECT_EQ(std::string(out), "");
+  // The search width's spinner wraps within 0..45.
+  EXPECT_EQ(AopSearchWidthStep(0, -1), 45);
+  EXPECT_EQ(AopSearchWidthStep(45, 1), 0);
+  EXPECT_EQ(AopSearchWidthStep(10, 1), 11);
 }
 
 }  // namespace
