@@ -89,6 +89,8 @@ bool AopUnitIsBase();
 AopBlock AopReadBlock(int32_t unit);
 void AopWriteBlock(int32_t unit, const AopBlock& block);
 int8_t AopUnitNation();
+// The carrier's flight deck or catapult works, or the base's airfield.
+bool AopUnitCanOperate();
 // The nation's aircraft type of a used slot, null when the nation has none.
 const AircraftType* AopSlotType(const AircraftSlot& slot);
 // The type's name upper-cased into out (kAopRowBytes).

@@ -219,12 +219,6 @@ void SetButtons(bool ready, bool unready, bool launch) {
   gControls.launch.disabled = launch ? 0 : -1;
 }
 
-bool UnitCanOperate() {
-  const int32_t unit = AopUnit();
-  if (unit >= 200) return AirBaseCanOperate(static_cast<int16_t>(unit - 200)) != 0;
-  return unit >= 0 && AirShipCanOperate(static_cast<int16_t>(unit)) != 0;
-}
-
 }  // namespace
 
 CtlListBox gAopList{{nullptr, CTL_LIST_BOX}, 13, 96, 167, gAopListText[0], kAopRowBytes, 0, SelectRow};
@@ -328,7 +322,7 @@ void AopTrackDeckState() {
     SetButtons(hangar > 0 && deck < b.launchCapacity && idle, !((readying == 0 && deck == 0) || unloading),
                deck != 0 && idle);
   }
-  if (!UnitCanOperate()) SetButtons(false, false, false);
+  if (!AopUnitCanOperate()) SetButtons(false, false, false);
   if (redraw) gAopSummary.redraw = -1;
 }
 

@@ -41,6 +41,12 @@ void AopWriteBlock(int32_t unit, const AopBlock& b) {
   }
 }
 
+bool AopUnitCanOperate() {
+  const int32_t unit = AopUnit();
+  if (unit >= 200) return AirBaseCanOperate(static_cast<int16_t>(unit - 200)) != 0;
+  return unit >= 0 && AirShipCanOperate(static_cast<int16_t>(unit)) != 0;
+}
+
 int8_t AopUnitNation() {
   const int32_t unit = AopUnit();
   if (unit >= 0 && unit < kMaxShips) return gShips[unit].nation;
