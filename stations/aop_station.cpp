@@ -177,6 +177,14 @@ void AopLeave() {
   DlgClose(&gMapPane);
   if (Dialog* d = AopLowerPanel()) DlgClose(d);
   if (gAop.panel != nullptr) DlgClose(gAop.panel);
+  // A waiting pick survives the station's own re-entry, not a switch to
+  // another station, which would leave the game held.
+  if (gAop.panelShown > kAopPanelSummary && gStationRequested != STATION_AIR_OPS) {
+    AopClearPick();
+    gAirPlanCount = 0;
+    gAop.panelShown = kAopPanelSummary;
+    gAop.panel = &gAopSummary;
+  }
   if (gAopSprites != nullptr) KitFree(gAopSprites);
   gAopSprites = nullptr;
   LookFreeSkyPicture();
