@@ -3,7 +3,6 @@
 #include "stations/aop.h"
 #include "stations/brg.h"
 #include "stations/brief.h"
-#include "stations/dcs.h"
 #include "stations/gst.h"
 
 // stations/aop.h
@@ -37,13 +36,6 @@ void BriefShipsMenuItem() {}
 void BriefAircraftMenuItem() {}
 void BriefGunsMenuItem() {}
 void BriefTorpsMenuItem() {}
-
-// stations/dcs.h
-void DcsEnter() {}
-void DcsUpdate() {}
-void DcsLeave() {}
-void DcsKey(uint16_t, const InputEvent*) {}
-void DcsMouse(const InputEvent*) {}
 
 // stations/gst.h
 void GstEnter() {}

@@ -124,3 +124,5 @@ bool ArtWriteShipModels(const std::string& dataDir, const std::vector<std::strin
 bool ArtWriteTorpedoAndLookout(const std::string& gameDir, const std::string& fontDir);
 // The outside view's sky pictures, one a weather, into the game folder's ART.
 bool ArtWriteSkies(const std::string& gameDir);
+// The damage-control station's picture (ART/DMG2.PCX) and bank (DATA/DAMSPR.SHP).
+bool ArtWriteDamage(const std::string& gameDir, const std::string& fontDir);
