@@ -179,12 +179,14 @@ CtlButton gReportButtons[DCSORDER_COUNT] = {
     {{&gReportButtons[0], CTL_BUTTON}, 207, 85, 64, "RELEASE", ReleasePressed, 0, 0, 0},
     {{&gReportButtons[1], CTL_BUTTON}, 281, 64, 64, "PUMP OUT", PumpOutPressed, 0, 0, 0},
     {{&gReportButtons[2], CTL_BUTTON}, 281, 85, 64, "PUMP IN", PumpInPressed, 0, 0, 0}};
+// Each text's box is cleared down to the foot of the GUI font's letters, so
+// that no descender of an earlier text stays behind.
 CtlDynamicText gReportTexts[5] = {
-    {{&gReportButtons[3], CTL_DYNAMIC_TEXT}, 47, 42, 174, 49, LocationText, 0, 0, CTL_ALIGN_LEFT},
-    {{&gReportTexts[0], CTL_DYNAMIC_TEXT}, 18, 64, 151, 71, StatusText, 0, 0, CTL_ALIGN_LEFT},
-    {{&gReportTexts[1], CTL_DYNAMIC_TEXT}, 18, 76, 151, 83, FireText, 0, 0, CTL_ALIGN_LEFT},
-    {{&gReportTexts[2], CTL_DYNAMIC_TEXT}, 18, 88, 151, 95, HolesText, 0, 0, CTL_ALIGN_LEFT},
-    {{&gReportTexts[3], CTL_DYNAMIC_TEXT}, 203, 42, 365, 49, PartyText, 0, 0, CTL_ALIGN_LEFT}};
+    {{&gReportButtons[3], CTL_DYNAMIC_TEXT}, 47, 42, 174, 50, LocationText, 0, 0, CTL_ALIGN_LEFT},
+    {{&gReportTexts[0], CTL_DYNAMIC_TEXT}, 18, 64, 151, 73, StatusText, 0, 0, CTL_ALIGN_LEFT},
+    {{&gReportTexts[1], CTL_DYNAMIC_TEXT}, 18, 76, 151, 85, FireText, 0, 0, CTL_ALIGN_LEFT},
+    {{&gReportTexts[2], CTL_DYNAMIC_TEXT}, 18, 88, 151, 97, HolesText, 0, 0, CTL_ALIGN_LEFT},
+    {{&gReportTexts[3], CTL_DYNAMIC_TEXT}, 203, 42, 365, 51, PartyText, 0, 0, CTL_ALIGN_LEFT}};
 CtlFrame gReportFrames[4] = {{{&gReportTexts[4], CTL_FRAME}, 8, 33, 179, 104, nullptr},
                              {{&gReportFrames[0], CTL_FRAME}, 46, 39, 175, 51, nullptr},
                              {{&gReportFrames[1], CTL_FRAME}, 11, 57, 155, 100, nullptr},
