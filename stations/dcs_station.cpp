@@ -213,6 +213,7 @@ void DcsLeave() {
 
 void DcsUpdate() {
   if (gPassPhase != 0) return;
+  SettleButtons();
   StnDrawButtons(Buttons(), gDcs.screenReady);
   StepAnimation();
   DcsDrawGrid();

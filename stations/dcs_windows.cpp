@@ -313,6 +313,10 @@ bool DcsReportUpdate(bool fromStation) {
     asked |= Differs(gReport.party, party);
     if (party >= 0 && party < kDcTeamsPerShip)
       asked |= Differs(gReport.workTime, gShips[gDcs.ship].dcTeams[party].workCountdown);
+    // A party or pump freed elsewhere, or the ship going down, changes the
+    // orders too.
+    for (int32_t order = 0; order < DCSORDER_COUNT; ++order)
+      asked |= (gReportButtons[order].disabled == 0) != DcsOrderAllowed(order);
     if (asked) DcsUpdateReportButtons();
   }
   return Pass(gReportWindow, asked, DcsCloseDamageReport);

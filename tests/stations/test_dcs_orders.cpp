@@ -128,6 +128,24 @@ TEST_F(DcsOrdersTest, OrdersAreAllowedOnlyWhereTheShipAndTheCellLeaveWorkForThem
   }
 }
 
+TEST_F(DcsOrdersTest, TheReportsButtonsFollowPartiesFreedElsewhere) {
+  const int32_t busy = Cell(0, 1, 3), damaged = Cell(0, 0, 1);
+  At(damaged).state = CELLSTATE_DAMAGED;
+  for (auto& t : gShips[0].dcTeams) t = {kDcTeamWorking, static_cast<int16_t>(busy), 500};
+  Select(damaged);
+  Press(DCSORDER_ASSIGN);  // greyed: no party is free
+  EXPECT_EQ(DcsWorkingParty(damaged), -1);
+  gShips[0].dcTeams[4] = {kDcTeamReady, 0, 0};  // one comes back from its work
+  DcsRefresh();
+  Press(DCSORDER_ASSIGN);
+  EXPECT_EQ(DcsWorkingParty(damaged), 4);
+  // Sunk while the report is open: the greyed RELEASE frees nobody.
+  gShips[0].status = SHIPSTATUS_SUNK;
+  DcsRefresh();
+  Press(DCSORDER_RELEASE);
+  EXPECT_EQ(DcsWorkingParty(damaged), 4);
+}
+
 TEST_F(DcsOrdersTest, APartysWorkTimeFollowsTheFireAndTheSidesSetting) {
   const struct {
     uint8_t fire;
