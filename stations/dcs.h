@@ -69,7 +69,8 @@ enum DcsOrder : int32_t {
 bool DcsOrderAllowed(int32_t order);
 // Recomputes the four buttons' disabled flags from DcsOrderAllowed.
 void DcsUpdateReportButtons();
-// Each does nothing when its order is not allowed.
+// Each does nothing when its order is not allowed; an order given asks for
+// the station to be redrawn whole.
 void DcsAssignTeam();
 void DcsRelease();
 void DcsPumpOut();

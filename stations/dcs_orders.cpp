@@ -51,7 +51,7 @@ void SetPump(int32_t mode) {
   if (k < 0) return;
   gShips[gDcs.ship].pumps[k] = {static_cast<int8_t>(mode), static_cast<int16_t>(DcsSelected())};
   SndPlayEffect(kSoundOrder, 64, 64);
-  DcsRefresh();
+  gDcs.refreshPending = true;
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void DcsAssignTeam() {
   if (s != kNormalDamageControl) t -= (30 * s - 60) * t / 100;
   gShips[gDcs.ship].dcTeams[k] = {kDcTeamWorking, static_cast<int16_t>(cell), static_cast<int16_t>(t)};
   SndPlayEffect(kSoundOrder, 64, 64);
-  DcsRefresh();
+  gDcs.refreshPending = true;
 }
 
 void DcsRelease() {
@@ -116,7 +116,7 @@ void DcsRelease() {
     s.pumps[party - kDcTeamsPerShip] = {PUMP_READY, -1};
   }
   SndPlayEffect(kSoundOrder, 64, 64);
-  DcsRefresh();
+  gDcs.refreshPending = true;
 }
 
 void DcsPumpOut() { SetPump(PUMP_OUT); }

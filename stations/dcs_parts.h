@@ -62,6 +62,9 @@ struct DcsState {
   int32_t frame = 0;       // animation frame 0..3
   uint32_t frameClock = 0;  // centisecond clock of its last step
   bool animationTick = false;
+  // An order given from a window's button asks for the whole update once
+  // the window's own pass is over.
+  bool refreshPending = false;
   int32_t lastSelected = -1;
   int32_t teamState[kDcTeamsPerShip] = {}, teamCell[kDcTeamsPerShip] = {};
   int32_t pumpMode[kPumpsPerShip] = {}, pumpCell[kPumpsPerShip] = {};

@@ -163,6 +163,7 @@ void DcsEnter() {
   gDcs.frameClock = InpClockCs();
   gDcs.animationTick = false;
   gDcs.lastSelected = -1;
+  gDcs.refreshPending = false;
   gDcs.drawn = false;
   gDcs.screenReady = false;
   DcsLoadGrid();
@@ -224,9 +225,11 @@ void DcsUpdate() {
   DcsReportUpdate(true);
   if (gDcs.screenReady) UiUpdateRect(&gScreenView, 0, 0, 639, kDcsGridBottom);
   gDcs.animationTick = false;
+  if (gDcs.refreshPending) DcsRefresh();
 }
 
 void DcsRefresh() {
+  gDcs.refreshPending = false;
   const int32_t phase = gPassPhase;
   gPassPhase = 0;
   DcsUpdate();
@@ -254,7 +257,7 @@ void DcsMouse(const InputEvent* event) {
       DcsFocusWindow(id);
     InputEvent copy = *event;
     DlgHandleInput(window, &copy);
-    if (UpdateWindow(id)) DcsRefresh();
+    if (UpdateWindow(id) || gDcs.refreshPending) DcsRefresh();
   }
   if ((event->kind & INP_EV_RIGHT_UP) != 0) return;
   SetPointer(CURSOR_ARROW);
@@ -293,5 +296,5 @@ void DcsKey(uint16_t key, const InputEvent* event) {
   if (window == nullptr || event == nullptr) return;
   InputEvent copy = *event;
   DlgHandleInput(window, &copy);
-  if (UpdateWindow(id)) DcsRefresh();
+  if (UpdateWindow(id) || gDcs.refreshPending) DcsRefresh();
 }
