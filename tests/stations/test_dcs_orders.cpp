@@ -162,10 +162,11 @@ TEST_F(DcsOrdersTest, APartysWorkTimeFollowsTheFireAndTheSidesSetting) {
       gShips[0].dcTeams[0] = {kDcTeamReady, 0, 0};
       DcsAssignTeam();
       const DamageControlTeam t = gShips[0].dcTeams[0];
-      ASSERT_EQ(t.state, kDcTeamWorking);
-      ASSERT_EQ(t.cell, cell);
-      EXPECT_GE(t.workCountdown, c.least);
-      EXPECT_LE(t.workCountdown, c.most);
+      const int32_t state = t.state, at = t.cell, seconds = t.workCountdown;
+      ASSERT_EQ(state, kDcTeamWorking);
+      ASSERT_EQ(at, cell);
+      EXPECT_GE(seconds, c.least);
+      EXPECT_LE(seconds, c.most);
     }
   }
 }
