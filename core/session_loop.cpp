@@ -22,6 +22,7 @@
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "sound/qim.h"
+#include "stations/dcs.h"
 
 namespace {
 
@@ -206,8 +207,9 @@ void SessionRun() {
   QimStopMusic(QIM_MUSIC_CD);
   // No unit the bar could still show: its unit name is drawn afresh.
   gMsgBarCache.unit = -2;
-  // Every session starts paused.
+  // Every session starts paused, with no compartment picked on any ship.
   gHoldFlags = 1;
+  DcsSessionStart();
   SessionBattleMusic();
 
   while (gSessionState == SESSION_PLAYING) SessionPass();

@@ -2,7 +2,6 @@
 // per owner header. No stand-in logic: a module that lands deletes its block.
 #include "stations/brg.h"
 #include "stations/brief.h"
-#include "stations/dcs.h"
 #include "stations/gst.h"
 
 // stations/brg.h
@@ -29,13 +28,6 @@ void BriefShipsMenuItem() {}
 void BriefAircraftMenuItem() {}
 void BriefGunsMenuItem() {}
 void BriefTorpsMenuItem() {}
-
-// stations/dcs.h
-void DcsEnter() {}
-void DcsUpdate() {}
-void DcsLeave() {}
-void DcsKey(uint16_t, const InputEvent*) {}
-void DcsMouse(const InputEvent*) {}
 
 // stations/gst.h
 void GstEnter() {}

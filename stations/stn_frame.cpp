@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/msgbar.h"
 #include "core/session.h"
 #include "core/world/world.h"
 #include "platform/dlg.h"
@@ -137,7 +138,9 @@ int32_t StnButtonHit(const InputEvent* event) {
   const int32_t hit = DlgAreaHitTest(event->x, event->y);
   if (hit < 0 || hit >= gHotAreas.count) return -1;
   const HotArea& area = gHotAreas.areas[hit];
-  if (area.control != nullptr || area.owner != nullptr) return -1;
+  // The message bar's buttons are station-less areas too, told apart by
+  // their link.
+  if (area.control != nullptr || area.owner != nullptr || area.focusLink == kMsgBarAreaLink) return -1;
   return area.subIndex;
 }
 

@@ -87,7 +87,7 @@ void StnForgetDrawnButtons(const StnButtonSet& buttons);
 void StnDrawButtons(const StnButtonSet& buttons, bool screenReady);
 // The action number of a station button under a left press, -1 when the
 // event is no left press or hits no station button (dialog areas are left to
-// the dialog manager).
+// the dialog manager, the message bar's to the bar).
 int32_t StnButtonHit(const InputEvent* event);
 
 // Loads the palette of the player's side after a station picture: the file

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/msgbar.h"
 #include "platform/hot.h"
 #include "platform/inp.h"
 #include "stations/stn_frame.h"
@@ -100,6 +101,10 @@ TEST(StnButtons, DisabledButtonsGetNoHotAreaAndPressesReportTheAction) {
   EXPECT_EQ(press(120, INP_EV_LEFT_DOWN), 2);
   EXPECT_EQ(press(20, INP_EV_MOVE), -1);
   EXPECT_EQ(press(200, INP_EV_LEFT_DOWN), -1);
+  // A message-bar button is no station button, whatever its sub-index.
+  const HotArea bar{300, 10, 320, 26, HOT_ENABLED, nullptr, 1, 0, kMsgBarAreaLink, nullptr};
+  DlgAreaAdd(&bar);
+  EXPECT_EQ(press(310, INP_EV_LEFT_DOWN), -1);
   DlgAreaClear();
 }
 

@@ -127,3 +127,5 @@ bool ArtWriteSkies(const std::string& gameDir);
 // The air operations picture (ART/AIROPS1.PCX) and its sprite bank
 // (DATA/AIRSPR.SHP).
 bool ArtWriteAirOps(const std::string& gameDir, const std::string& fontDir);
+// The damage-control station's picture (ART/DMG2.PCX) and bank (DATA/DAMSPR.SHP).
+bool ArtWriteDamage(const std::string& gameDir, const std::string& fontDir);

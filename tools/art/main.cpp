@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   }
   const std::string game = argv[1];
   if (!ArtWritePictures(game, argv[2]) || !ArtWriteBanks(game) || !ArtWriteModels(game) ||
-      !ArtWriteSkies(game) || !ArtWriteTorpedoAndLookout(game, argv[2]) ||
+      !ArtWriteSkies(game) || !ArtWriteTorpedoAndLookout(game, argv[2]) || !ArtWriteDamage(game, argv[2]) ||
       !ArtWriteAirOps(game, argv[2]) || !ArtWriteShipModels(game + "/DATA", std::vector<std::string>(argv + 3, argv + argc))) {
     std::fprintf(stderr, "art: the art was not written\n");
     return 1;

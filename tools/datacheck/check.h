@@ -82,7 +82,8 @@ void CheckSounds(const std::string& gameDir, Report& report);
 void CheckMapArt(const std::string& gameDir, Report& report);
 
 // The outside view's art: the frame points of every ship model inside its
-// pictures, the effects bank's entries, the sky pictures' sizes.
+// pictures, the effects bank's entries, the sky pictures' sizes; and the
+// damage-control bank's entries.
 void CheckShipFrames(const Bytes& shapes, const Bytes& frames, Report& report);
 void CheckViewArt(const std::string& gameDir, Report& report);
 

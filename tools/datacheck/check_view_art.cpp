@@ -2,8 +2,9 @@
 // picture in 3dships.shp, the effects bank holding every sprite the view
 // draws, the seven sky pictures within their size, and the banks of the
 // stations that show the view large (the lookout's, the torpedo station's)
-// holding every shape those draw, the torpedo dial's disc large enough to
-// hold the arcs the dial's hot area answers for.
+// and the damage-control station's holding every shape those draw, the
+// torpedo dial's disc large enough to hold the arcs the dial's hot area
+// answers for.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,8 @@ namespace {
 constexpr int32_t kFrames = 7;
 constexpr int32_t kPointsPerFrame = 14;  // six main, six secondary, A and B
 constexpr int32_t kSpriteEntries = 119;
+// The damage-control station draws turret shapes up to 133.
+constexpr int32_t kDamageSpriteEntries = 134;
 constexpr int64_t kSkyPictureLimit = 34500;
 constexpr int32_t kTorpedoEntries = 66, kLookoutEntries = 6;
 constexpr int32_t kArcDisc = 41, kArcDiscMin = 89;
@@ -88,6 +91,7 @@ void CheckViewArt(const std::string& gameDir, Report& report) {
   Bytes shapes, frames;
   if (Read(root / "DATA" / "3dships.shp", shapes) && Read(root / "DATA" / "3dships.dat", frames))
     CheckShipFrames(shapes, frames, report);
+  Bank(root / "DATA" / "DAMSPR.SHP", "DAMSPR.SHP", kDamageSpriteEntries, report);
   Bank(root / "DATA" / "3dsprite.shp", "3dsprite.shp", kSpriteEntries, report);
   Bank(root / "DATA" / "OUTSPR.SHP", "OUTSPR.SHP", kLookoutEntries, report);
   const Bytes torpedo = Bank(root / "DATA" / "TORPSPR.SHP", "TORPSPR.SHP", kTorpedoEntries, report);
