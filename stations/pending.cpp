@@ -1,7 +1,6 @@
 // Bodies for the names of station modules that are not built yet, one block
 // per owner header. No stand-in logic: a module that lands deletes its block.
 #include "stations/aop.h"
-#include "stations/brg.h"
 #include "stations/brief.h"
 #include "stations/dcs.h"
 #include "stations/gst.h"
@@ -9,18 +8,12 @@
 #include "stations/tst.h"
 
 // stations/aop.h
+int32_t gAopListMode = 0;
 void AopEnter() {}
 void AopUpdate() {}
 void AopLeave() {}
 void AopKey(uint16_t, const InputEvent*) {}
 void AopMouse(const InputEvent*) {}
-
-// stations/brg.h
-void BrgEnter() {}
-void BrgUpdate() {}
-void BrgLeave() {}
-void BrgKey(uint16_t, const InputEvent*) {}
-void BrgMouse(const InputEvent*) {}
 
 // stations/brief.h
 void BriefShipsEnter() {}
