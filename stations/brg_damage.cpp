@@ -66,19 +66,19 @@ CtlTitleBar gScuttleTitle{{&gScuttleYes, CTL_TITLE_BAR}, "CONFIRM SCUTTLE", null
 Dialog gScuttleDialog{200, 100, 319, 70, &gScuttleTitle, nullptr, nullptr};
 
 constexpr BrgFrameRow kFrames[] = {{7, 84, 202, 140, "COMPARTMENTS"}, {7, 146, 202, 222, "List"},
-                                   {7, 230, 78, 308, "FLOOD LEVEL"},  {82, 230, 202, 308, "PUMP STATUS"},
-                                   {7, 316, 202, 368, "DC PARTY STATUS"}};
+                                   {7, 230, 78, 313, "FLOOD LEVEL"},  {82, 230, 202, 313, "PUMP STATUS"},
+                                   {7, 319, 202, 370, "DC PARTY STATUS"}};
 constexpr BrgLabelRow kLabels[] = {
     {14, 94, "TOTAL:"},  {14, 112, "Damaged"}, {105, 112, "FLOODED:"}, {14, 126, "Destroyed"}, {105, 126, "ON FIRE:"},
     {10, 210, "PORT"},   {76, 210, "STBD"},    {108, 210, "BOW"},      {178, 210, "STN"},      {90, 242, "1"},
     {90, 254, "2"},      {90, 266, "3"},       {90, 278, "4"},         {90, 290, "5"},         {90, 302, "6"},
     {14, 333, "1"},      {14, 345, "2"},       {14, 357, "3"},         {108, 333, "4"},        {108, 345, "5"},
     {108, 357, "6"},     {14, 383, "Structural Damage"}};
-constexpr BrgTextRow kTexts[] = {{60, 94, 95, Count<&BrgDamageFigures::cells>},
-                                 {70, 112, 100, Count<&BrgDamageFigures::damaged>},
-                                 {165, 112, 198, Count<&BrgDamageFigures::flooded>},
-                                 {70, 126, 100, Count<&BrgDamageFigures::destroyed>},
-                                 {165, 126, 198, Count<&BrgDamageFigures::onFire>},
+constexpr BrgTextRow kTexts[] = {{60, 94, 95, Count<&BrgDamageFigures::cells>, CTL_ALIGN_RIGHT},
+                                 {72, 112, 98, Count<&BrgDamageFigures::damaged>, CTL_ALIGN_RIGHT},
+                                 {165, 112, 196, Count<&BrgDamageFigures::flooded>, CTL_ALIGN_RIGHT},
+                                 {72, 126, 98, Count<&BrgDamageFigures::destroyed>, CTL_ALIGN_RIGHT},
+                                 {165, 126, 196, Count<&BrgDamageFigures::onFire>, CTL_ALIGN_RIGHT},
                                  {36, 210, 74, ListDegrees, CTL_ALIGN_CENTRE},
                                  {130, 210, 176, TrimDegrees, CTL_ALIGN_CENTRE},
                                  {102, 242, 198, Pump<0>},
