@@ -6,6 +6,7 @@
 struct Dialog;
 
 struct BrgStationState {
+  bool entered = false;     // BrgEnter built the screen; BrgLeave has not closed it
   bool rightOpen = false;   // a dialog is open in the right area
   bool subOpen = false;     // a sub-panel is open in the bottom area
   int32_t rightDirty = 0;   // -1: copy the whole right area at the end of the update

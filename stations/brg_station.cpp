@@ -294,10 +294,13 @@ void BrgEnter() {
   MsgBarRedraw();
   BrgUpdatePhaseZero();
   gBrgScreenReady = -1;
+  gBrg.entered = true;
   StnShowBuiltScreen(50);
 }
 
 void BrgLeave() {
+  if (!gBrg.entered) return;  // an entry without a ship built nothing
+  gBrg.entered = false;
   if (gBrg.rightOpen) DlgClose(gBrgPanel);
   gBrg.rightOpen = false;
   DlgClose(&gMapPane);
