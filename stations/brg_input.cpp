@@ -127,13 +127,13 @@ void ButtonAction(int32_t action) {
 }  // namespace
 
 void BrgKey(uint16_t key, const InputEvent* event) {
-  if (StationKey(key)) return;
+  if (!gBrg.entered || StationKey(key)) return;
   InputEvent copy = event != nullptr ? *event : InputEvent{};
   ToWindow(StnStackFocusedId(&gBrgWindows), &copy);
 }
 
 void BrgMouse(const InputEvent* event) {
-  if (event == nullptr || (event->kind & INP_EV_RIGHT_UP) != 0) return;
+  if (!gBrg.entered || event == nullptr || (event->kind & INP_EV_RIGHT_UP) != 0) return;
   InputEvent e = *event;
   if (gBrg.rightOpen) {
     if (Inside(&e, 429, 19, 639, 438)) FocusOnPress(&e, BRGWIN_RIGHT);

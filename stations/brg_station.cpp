@@ -228,10 +228,10 @@ void BrgPushWindow(int32_t id) { StnStackPush(&gBrgWindows, id, BrgWindowDialog)
 void BrgRemoveWindow(int32_t id) { StnStackRemove(&gBrgWindows, id, BrgWindowDialog); }
 
 void BrgEnter() {
-  if (gCurrentShip < 0 || gCurrentShip >= gShipCount) {
-    gStationRequested = STATION_FLAG_BRIDGE;
-    return;
-  }
+  // Without a ship there is nothing to build; the station switch sends a
+  // station without its ship to the flag bridge.
+  if (gCurrentShip < 0 || gCurrentShip >= gShipCount) return;
+  gBrg.entered = true;
   const Ship& ship = gShips[gCurrentShip];
   gCurrentUnit = ship.taskForce >= 0 && ship.taskForce < kTaskForcesPerSide ? ship.taskForce : -1;
   gViewBearing = ship.heading;
@@ -294,7 +294,6 @@ void BrgEnter() {
   MsgBarRedraw();
   BrgUpdatePhaseZero();
   gBrgScreenReady = -1;
-  gBrg.entered = true;
   StnShowBuiltScreen(50);
 }
 
@@ -319,6 +318,7 @@ void BrgLeave() {
 }
 
 void BrgUpdate() {
+  if (!gBrg.entered) return;
   const bool ready = gBrgScreenReady != 0;
   if (gBrg.subOpen && gBrgSubPanelNo == BRGSUB_VIEW && gCurrentShip >= 0) LookRefreshStationView(ready ? -1 : 0);
   MsgStatusBarDraw();
