@@ -445,7 +445,11 @@ int32_t BrgApplyOrderPick(Control*, int32_t row) {
     case -2:
     case -3: {
       const int16_t target = ShipOfRow(row);
-      (gBrgPendingOrder == -2 ? s.mainTarget : s.secondaryTarget) = target;
+      if (gBrgPendingOrder == -2) {
+        s.mainTarget = target;
+      } else {
+        s.secondaryTarget = target;
+      }
       break;
     }
     case ORDER_FOLLOW_PLOT:

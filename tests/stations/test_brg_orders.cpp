@@ -76,21 +76,21 @@ TEST_F(BrgOrderTest, EachOrderRowOpensItsPickAndThePickSetsTheOrder) {
     EXPECT_EQ(BrgChooseOrder(Row(c.order), c.yards), c.panel);
     EXPECT_EQ(gMapClickMode, c.clickMode);
     EXPECT_EQ(gBrgPendingOrder, c.order);
-    EXPECT_EQ(s.orderX, c.offset);
-    EXPECT_EQ(s.orderY, c.offset);
+    EXPECT_EQ(+s.orderX, c.offset);
+    EXPECT_EQ(+s.orderY, c.offset);
     // FOLLOW lists the player's other ships, the rest the enemy's.
     EXPECT_EQ(gPickListIndex[own_], -1);
     ASSERT_GE(gPickListIndex[c.pickedShip], 0);
-    EXPECT_EQ(s.order, ORDER_NONE);  // nothing before the pick
+    EXPECT_EQ(+s.order, ORDER_NONE);  // nothing before the pick
     EXPECT_EQ(BrgApplyOrderPick(nullptr, gPickListIndex[c.pickedShip]), BRGPANEL_NAVIGATION);
-    EXPECT_EQ(s.order, c.order);
-    EXPECT_EQ(s.orderTarget, c.pickedShip);
+    EXPECT_EQ(+s.order, c.order);
+    EXPECT_EQ(+s.orderTarget, c.pickedShip);
   }
   // A row that names no ship changes nothing.
   BrgChooseOrder(Row(ORDER_INTERCEPT), 0);
   gShips[own_].order = ORDER_NONE;
   BrgApplyOrderPick(nullptr, 7);
-  EXPECT_EQ(gShips[own_].order, ORDER_NONE);
+  EXPECT_EQ(+gShips[own_].order, ORDER_NONE);
 }
 
 TEST_F(BrgOrderTest, ManualAndTacticalNeedNoPick) {
@@ -98,29 +98,29 @@ TEST_F(BrgOrderTest, ManualAndTacticalNeedNoPick) {
   s.order = ORDER_FOLLOW_PLOT;
   EXPECT_EQ(Row(s.order), 6);  // a plotted course opens on PLOT COURSE
   EXPECT_EQ(BrgChooseOrder(Row(ORDER_TACTICAL), 0), 0);
-  EXPECT_EQ(s.order, ORDER_TACTICAL);
+  EXPECT_EQ(+s.order, ORDER_TACTICAL);
   EXPECT_EQ(BrgChooseOrder(Row(ORDER_NONE), 0), 0);
-  EXPECT_EQ(s.order, ORDER_NONE);
+  EXPECT_EQ(+s.order, ORDER_NONE);
 }
 
 TEST_F(BrgOrderTest, PlottedPointsBecomeWaypoints) {
   Ship& s = gShips[own_];
   ASSERT_EQ(BrgChooseOrder(Row(ORDER_FOLLOW_PLOT), 0), BRGPANEL_SET_PLOT);
   EXPECT_EQ(gMapClickMode, MAPMODE_PLOT);
-  EXPECT_EQ(gPlotX[0], s.x);
+  EXPECT_EQ(gPlotX[0], +s.x);
   // Only the start point: nothing changes.
   BrgApplyOrderPick(nullptr, -1);
-  EXPECT_EQ(s.order, ORDER_NONE);
-  EXPECT_EQ(gShipPlots[own_][0].x, -1);
+  EXPECT_EQ(+s.order, ORDER_NONE);
+  EXPECT_EQ(+gShipPlots[own_][0].x, -1);
   // Three points: two waypoints and FOLLOW PLOT.
   gPlotX[1] = mapfix::CellX(200), gPlotY[1] = mapfix::CellX(150);
   gPlotX[2] = mapfix::CellX(300), gPlotY[2] = mapfix::CellX(160);
   gPlotCount = 3;
   BrgApplyOrderPick(nullptr, -1);
-  EXPECT_EQ(s.order, ORDER_FOLLOW_PLOT);
-  EXPECT_EQ(gShipPlots[own_][0].x, gPlotX[1]);
-  EXPECT_EQ(gShipPlots[own_][1].y, gPlotY[2]);
-  EXPECT_EQ(gShipPlots[own_][2].x, -1);
+  EXPECT_EQ(+s.order, ORDER_FOLLOW_PLOT);
+  EXPECT_EQ(+gShipPlots[own_][0].x, gPlotX[1]);
+  EXPECT_EQ(+gShipPlots[own_][1].y, gPlotY[2]);
+  EXPECT_EQ(+gShipPlots[own_][2].x, -1);
 
   for (int32_t order : {ORDER_PATROL_LINE, ORDER_PATROL_BOX}) {
     SCOPED_TRACE(order);
@@ -128,7 +128,7 @@ TEST_F(BrgOrderTest, PlottedPointsBecomeWaypoints) {
     EXPECT_EQ(gMapClickMode, order == ORDER_PATROL_LINE ? MAPMODE_LINE : MAPMODE_BOX);
     gPlotCount = 3;
     BrgApplyOrderPick(nullptr, -1);
-    EXPECT_EQ(s.order, order);
+    EXPECT_EQ(+s.order, order);
   }
 }
 
@@ -141,12 +141,12 @@ TEST_F(BrgOrderTest, ReturnToBaseGoesForTheApproachPoint) {
   EXPECT_EQ(gMapClickMode, MAPMODE_PICK_OWN_BASE);
   ASSERT_EQ(gMapPaneList.count, 1);
   BrgApplyOrderPick(nullptr, 1);  // past the list
-  EXPECT_EQ(gShips[own_].order, ORDER_NONE);
+  EXPECT_EQ(+gShips[own_].order, ORDER_NONE);
   BrgApplyOrderPick(nullptr, 0);
-  EXPECT_EQ(gShips[own_].order, ORDER_RETURN_TO_BASE);
-  EXPECT_EQ(gShips[own_].homeBase, port);
-  EXPECT_EQ(gShipPlots[own_][0].x, mapfix::CellX(390));
-  EXPECT_EQ(gShipPlots[own_][1].x, -1);
+  EXPECT_EQ(+gShips[own_].order, ORDER_RETURN_TO_BASE);
+  EXPECT_EQ(+gShips[own_].homeBase, port);
+  EXPECT_EQ(+gShipPlots[own_][0].x, mapfix::CellX(390));
+  EXPECT_EQ(+gShipPlots[own_][1].x, -1);
 }
 
 TEST_F(BrgOrderTest, GunneryTargetsComeFromTheEnemyListOrNoTarget) {
@@ -156,14 +156,14 @@ TEST_F(BrgOrderTest, GunneryTargetsComeFromTheEnemyListOrNoTarget) {
   ASSERT_EQ(gMapPaneList.count, 2);  // the enemy and NO TARGET
   EXPECT_STREQ(gPickListText[1], "NO TARGET");
   BrgApplyOrderPick(nullptr, gPickListIndex[enemy_]);
-  EXPECT_EQ(s.mainTarget, enemy_);
-  EXPECT_EQ(s.secondaryTarget, -1);
+  EXPECT_EQ(+s.mainTarget, enemy_);
+  EXPECT_EQ(+s.secondaryTarget, -1);
   BrgSetTarget2(nullptr);
   BrgApplyOrderPick(nullptr, gPickListIndex[enemy_]);
-  EXPECT_EQ(s.secondaryTarget, enemy_);
+  EXPECT_EQ(+s.secondaryTarget, enemy_);
   BrgSetTarget1(nullptr);
   BrgApplyOrderPick(nullptr, 1);
-  EXPECT_EQ(s.mainTarget, -1);
+  EXPECT_EQ(+s.mainTarget, -1);
 }
 
 TEST_F(BrgOrderTest, SpeedAndCourseAsTheDialogsWriteThem) {
@@ -176,7 +176,7 @@ TEST_F(BrgOrderTest, SpeedAndCourseAsTheDialogsWriteThem) {
   for (const auto& c : speeds) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(BrgApplySpeed(c.typed), c.taken);
-    EXPECT_EQ(s.orderedSpeed, c.ordered);
+    EXPECT_EQ(+s.orderedSpeed, c.ordered);
   }
   const struct {
     int32_t typed;
@@ -185,7 +185,7 @@ TEST_F(BrgOrderTest, SpeedAndCourseAsTheDialogsWriteThem) {
   for (const auto& c : courses) {
     SCOPED_TRACE(c.typed);
     EXPECT_TRUE(BrgApplyCourse(c.typed));
-    EXPECT_EQ(s.orderedHeading, c.ordered);
+    EXPECT_EQ(+s.orderedHeading, c.ordered);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(BrgOrderTest, AShipThatCannotTakeAnOrderIsLeftAlone) {
   gShipSystemListLength[own_][SYSLIST_RUDDERS] = 2;
   ShipSystemsChanged(own_);
   EXPECT_FALSE(BrgApplyCourse(180));
-  EXPECT_EQ(s.orderedHeading, 90.0f);
+  EXPECT_EQ(+s.orderedHeading, 90.0f);
   EXPECT_TRUE(BrgApplySpeed(20));
 
   const int8_t statuses[] = {SHIPSTATUS_SUNK, SHIPSTATUS_SINKING, SHIPSTATUS_DOCKED, SHIPSTATUS_REPAIRING};
@@ -207,14 +207,14 @@ TEST_F(BrgOrderTest, AShipThatCannotTakeAnOrderIsLeftAlone) {
     s.order = ORDER_NONE;
     s.orderedSpeed = 5;
     EXPECT_FALSE(BrgApplySpeed(10));
-    EXPECT_EQ(s.orderedSpeed, 5);
+    EXPECT_EQ(+s.orderedSpeed, 5);
     EXPECT_EQ(BrgChooseOrder(Row(ORDER_TACTICAL), 0), 0);
     EXPECT_EQ(BrgChooseOrder(Row(ORDER_INTERCEPT), 0), 0);
-    EXPECT_EQ(s.order, ORDER_NONE);
+    EXPECT_EQ(+s.order, ORDER_NONE);
     EXPECT_EQ(BrgSetTarget1(nullptr), 0);
     gBrgPendingOrder = ORDER_INTERCEPT;
     BrgApplyOrderPick(nullptr, 0);
-    EXPECT_EQ(s.order, ORDER_NONE);
+    EXPECT_EQ(+s.order, ORDER_NONE);
   }
 }
 

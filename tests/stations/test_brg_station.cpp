@@ -270,7 +270,7 @@ TEST_F(BrgStationTest, APickHoldsTheGameRebuildsTheBridgeAndAPanelKeyAbandonsIt)
   EXPECT_EQ(gHoldFlags & 4, 0);
   EXPECT_EQ(gMapPickPending, 0);
   EXPECT_EQ(gMapClickMode, MAPMODE_SELECT);
-  EXPECT_EQ(gShips[own_].mainTarget, -1);
+  EXPECT_EQ(+gShips[own_].mainTarget, -1);
 
   // Picked on the map, the enemy becomes target 1 and GUNNERY comes back.
   Key('g');
@@ -279,7 +279,7 @@ TEST_F(BrgStationTest, APickHoldsTheGameRebuildsTheBridgeAndAPanelKeyAbandonsIt)
   gMapPickIndex = enemy_;
   Pass();
   Pass();
-  EXPECT_EQ(gShips[own_].mainTarget, enemy_);
+  EXPECT_EQ(+gShips[own_].mainTarget, enemy_);
   EXPECT_EQ(Shown(), BRGPANEL_GUNNERY);
   EXPECT_EQ(gHoldFlags & 4, 0);
 }
@@ -289,10 +289,10 @@ TEST_F(BrgStationTest, AutomaticGunneryTakesEveryMountAndLocksTheTargets) {
   mounts_[1].control = 0;
   directors_[0].acquisition = 0;
   EXPECT_EQ(BrgToggleAutoGunnery(1, nullptr, 0), 0);
-  EXPECT_EQ(gShipAutoFlags[own_][kShipAutoGunnery], 1);
-  EXPECT_EQ(mounts_[0].control, 1);
-  EXPECT_EQ(mounts_[1].control, 1);
-  EXPECT_EQ(directors_[0].acquisition, 1);
+  EXPECT_EQ(+gShipAutoFlags[own_][kShipAutoGunnery], 1);
+  EXPECT_EQ(+mounts_[0].control, 1);
+  EXPECT_EQ(+mounts_[1].control, 1);
+  EXPECT_EQ(+directors_[0].acquisition, 1);
   Pass();
   Click(429 + 53 + 30, 19 + 268 + 5);  // SET TARGET 1.... is greyed
   EXPECT_EQ(Shown(), BRGPANEL_GUNNERY);
@@ -323,19 +323,19 @@ TEST_F(BrgStationTest, NavigationLocksItsCommandsUnderAutomationAndAnOrder) {
   Key('n');
   // SET SPEED is greyed: no dialog runs (one would wait beyond the script).
   Click(429 + 62 + 30, 19 + 101 + 5);
-  EXPECT_EQ(gShips[own_].orderedSpeed, 0);
+  EXPECT_EQ(+gShips[own_].orderedSpeed, 0);
   EXPECT_EQ(BrgToggleAutoNavigation(1, nullptr, 1), 1);
-  EXPECT_EQ(gShipAutoFlags[own_][kShipAutoNavigation], 0);
+  EXPECT_EQ(+gShipAutoFlags[own_][kShipAutoNavigation], 0);
   // By hand, SET SPEED runs its dialog; OK writes the typed speed.
   script().Key(0x0E08).Key(0x0E08).Type("17").Key(0x1C0D).Click(400 + 130 + 20, 85 + 88 + 5);
   Click(429 + 62 + 30, 19 + 101 + 5);
-  EXPECT_EQ(gShips[own_].orderedSpeed, 17);
+  EXPECT_EQ(+gShips[own_].orderedSpeed, 17);
   // Under an order SET COURSE is greyed; MANUAL gives it back.
   gShips[own_].orderedHeading = 45.0f;
   BrgChooseOrder(FbOrderMenuRow(ORDER_TACTICAL), 0);
   Pass();
   Click(429 + 62 + 30, 19 + 162 + 5);
-  EXPECT_EQ(gShips[own_].orderedHeading, 45.0f);
+  EXPECT_EQ(+gShips[own_].orderedHeading, 45.0f);
 }
 
 }  // namespace
