@@ -188,6 +188,14 @@ void Activate(bool open) {
   if (gBrgScreenReady != 0) BrgUpdatePhaseZero();
 }
 
+// The pick's click mode, pending flag and hold bit cleared together.
+void ClearPick() {
+  gMapClickMode = MAPMODE_SELECT;
+  gMapPickPending = 0;
+  gHoldFlags = static_cast<int8_t>(gHoldFlags & ~4);
+  gMapPickIdle = -1;
+}
+
 }  // namespace
 
 int32_t BrgPanelNumber(const Dialog* panel) {
@@ -302,6 +310,13 @@ void BrgLeave() {
   gBrg.entered = false;
   if (gBrg.rightOpen) DlgClose(gBrgPanel);
   gBrg.rightOpen = false;
+  // A waiting pick survives the bridge's own rebuild, not a switch to
+  // another station: the order stays unapplied and the status panel comes
+  // back at the next visit.
+  if (BrgPanelNumber(gBrgPanel) >= BRGPANEL_SELECT_SHIP && gStationRequested != STATION_SHIP_BRIDGE) {
+    ClearPick();
+    gBrgPanel = PanelDialog(gBrgPanelNo);
+  }
   DlgClose(&gMapPane);
   if (gBrg.subOpen) DlgClose(gBrgSubPanel);
   gBrg.subOpen = false;
@@ -369,10 +384,7 @@ void BrgClosePanel() {
     return;
   }
   gBrg.lastCloseKind = 0;
-  gMapClickMode = MAPMODE_SELECT;
-  gMapPickPending = 0;
-  gHoldFlags = static_cast<int8_t>(gHoldFlags & ~4);
-  gMapPickIdle = -1;
+  ClearPick();
 }
 
 int32_t BrgCancelPick(Control*) { return gBrgPanelNo; }

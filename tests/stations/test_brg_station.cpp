@@ -282,6 +282,21 @@ TEST_F(BrgStationTest, APickHoldsTheGameRebuildsTheBridgeAndAPanelKeyAbandonsIt)
   EXPECT_EQ(+gShips[own_].mainTarget, enemy_);
   EXPECT_EQ(Shown(), BRGPANEL_GUNNERY);
   EXPECT_EQ(gHoldFlags & 4, 0);
+
+  // Leaving for another station while a pick waits drops the pick; the
+  // next visit shows the status panel.
+  Click(429 + 53 + 30, 19 + 367 + 5);  // SET TARGET 2....
+  ASSERT_EQ(Shown(), BRGPANEL_SELECT_SHIP);
+  gStationRequested = STATION_FLAG_BRIDGE;
+  BrgLeave();
+  EXPECT_EQ(gHoldFlags & 4, 0);
+  EXPECT_EQ(gMapPickPending, 0);
+  EXPECT_EQ(gMapClickMode, MAPMODE_SELECT);
+  gStationRequested = STATION_SHIP_BRIDGE;
+  gStationCurrent = -1;
+  BrgEnter();
+  EXPECT_EQ(Shown(), BRGPANEL_GUNNERY);
+  EXPECT_EQ(+gShips[own_].secondaryTarget, -1);
 }
 
 TEST_F(BrgStationTest, AutomaticGunneryTakesEveryMountAndLocksTheTargets) {
