@@ -18,6 +18,14 @@ extern BrgStationState gBrg;
 
 // The panel number (BRGPANEL_) of a right-area dialog, 0 for none.
 int32_t BrgPanelNumber(const Dialog* panel);
+#include "platform/inp.h"
+
+// A mouse move at the pointer's position.
+InputEvent BrgPointerMove();
+// The right area, the bottom area and the map window to the screen.
+void BrgCopyRightArea();
+void BrgCopyBottomArea();
+void BrgCopyMapWindow();
 // BrgUpdate with the pass phase forced to 0, so that what is drawn only at
 // phase 0 is drawn now.
 void BrgUpdatePhaseZero();

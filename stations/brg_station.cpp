@@ -56,10 +56,6 @@ const StnButtonSet kButtonSet{kButtons + 1, kLabels + 1, kBrgButtonCount - 1, gB
 constexpr int32_t kStripWidth = 380, kStripHeight = 81;
 uint8_t* gStripPixels = nullptr;
 
-void CopyRight() { UiUpdateRect(&gScreenView, 429, 19, 639, 438); }
-void CopyBottom() { UiUpdateRect(&gScreenView, 0, 349, 428, 438); }
-void CopyMap() { UiUpdateRect(&gScreenView, 0, 19, 428, 348); }
-
 Dialog* PanelDialog(int32_t n) {
   switch (n) {
     case BRGPANEL_AIR_OPS: return &gBrgAirOpsPanel;
@@ -75,17 +71,6 @@ Dialog* PanelDialog(int32_t n) {
     case BRGPANEL_SELECT_BASE: return &gMapSelectBasePane;
     default: return nullptr;
   }
-}
-
-Dialog* SubDialog(int32_t n) {
-  switch (n) {
-    case BRGSUB_CARGO: return &gBrgCargoPanel;
-    case BRGSUB_FUEL: return &gBrgFuelPanel;
-    default: return &gViewPanel;
-  }
-}
-int32_t SubButton(int32_t n) {
-  return n == BRGSUB_CARGO ? BRGBUTTON_CARGO : n == BRGSUB_FUEL ? BRGBUTTON_FUEL : BRGBUTTON_VIEW;
 }
 
 int32_t ApplyFromList(Control*, int32_t row) { return BrgApplyOrderPick(nullptr, row); }
@@ -110,12 +95,7 @@ void WirePicks() {
 }
 
 void PostPointerMove() {
-  InputEvent move{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  move.kind = INP_EV_MOVE;
-  move.x = static_cast<int16_t>(mx);
-  move.y = static_cast<int16_t>(my);
+  InputEvent move = BrgPointerMove();
   InpPostEvent(&move);
 }
 
@@ -233,6 +213,20 @@ Dialog* BrgWindowDialog(int32_t id) {
 
 void BrgFocusWindow(int32_t id) { StnStackFocus(&gBrgWindows, id, BrgWindowDialog); }
 void BrgPushWindow(int32_t id) { StnStackPush(&gBrgWindows, id, BrgWindowDialog); }
+
+InputEvent BrgPointerMove() {
+  InputEvent move{};
+  int32_t mx = 0, my = 0;
+  InpGetMousePos(&mx, &my);
+  move.kind = INP_EV_MOVE;
+  move.x = static_cast<int16_t>(mx);
+  move.y = static_cast<int16_t>(my);
+  return move;
+}
+
+void BrgCopyRightArea() { UiUpdateRect(&gScreenView, 429, 19, 639, 438); }
+void BrgCopyBottomArea() { UiUpdateRect(&gScreenView, 0, 349, 428, 438); }
+void BrgCopyMapWindow() { UiUpdateRect(&gScreenView, 0, 19, 428, 348); }
 void BrgRemoveWindow(int32_t id) { StnStackRemove(&gBrgWindows, id, BrgWindowDialog); }
 
 void BrgEnter() {
@@ -343,12 +337,12 @@ void BrgUpdate() {
   BrgSubPanelWork(-1);
   if (!ready) return;
   if (gBrg.rightDirty != 0) {
-    CopyRight();
+    BrgCopyRightArea();
     gBrg.rightDirty = 0;
   }
-  if (gPassPhase == 0 || gHoldFlags != 0) CopyMap();
+  if (gPassPhase == 0 || gHoldFlags != 0) BrgCopyMapWindow();
   if (gBrg.bottomDirty != 0) {
-    CopyBottom();
+    BrgCopyBottomArea();
     gBrg.bottomDirty = 0;
   }
 }
@@ -400,65 +394,5 @@ void BrgRefreshPanel(int32_t full) {
     BrgOpenPanel(result);
     drew = -1;
   }
-  if (drew != 0 && gBrgScreenReady != 0 && gBrg.rightDirty == 0) CopyRight();
-}
-
-void BrgSelectSubPanel(int32_t n) {
-  SndPlayEffect(5, 64, 64);
-  BrgCloseSubPanel();
-  gBrgSubPanelNo = n;
-  BrgOpenSubPanel();
-}
-
-void BrgOpenSubPanel() {
-  if (gBrgSubPanelNo < BRGSUB_CARGO || gBrgSubPanelNo > BRGSUB_VIEW) gBrgSubPanelNo = BRGSUB_VIEW;
-  gBrgButtonState[SubButton(gBrgSubPanelNo)] = kStnButtonPressed;
-  if (gBrgSubPanelNo != BRGSUB_VIEW) BrgCargoFuelReset();
-  gBrgSubPanel = SubDialog(gBrgSubPanelNo);
-  DlgOpen(gBrgSubPanel);
-  gBrg.subOpen = true;
-  if (gBrgScreenReady != 0 && gStationCurrent == -1) gStationCurrent = gStationRequested;
-  gBrg.bottomDirty = -1;
-  BrgPushWindow(BRGWIN_BOTTOM);
-  if (gBrgScreenReady != 0) BrgUpdatePhaseZero();
-}
-
-void BrgCloseSubPanel() {
-  if (!gBrg.subOpen) return;
-  BrgRemoveWindow(BRGWIN_BOTTOM);
-  SndPlayEffect(12, 64, 64);
-  gBrgButtonState[SubButton(gBrgSubPanelNo)] = kStnButtonUp;
-  DlgClose(gBrgSubPanel);
-  gBrg.subOpen = false;
-  gBrg.bottomDirty = -1;
-}
-
-void BrgSubPanelWork(int32_t full) {
-  if (!gBrg.subOpen || gBrgSubPanel == nullptr) return;
-  if (full != 0 && gBrgSubPanelNo != BRGSUB_VIEW) BrgDrawCargoFuel();
-  int32_t drew = 0;
-  if (DlgUpdate(gBrgSubPanel, &drew) != 0) {
-    BrgCloseSubPanel();
-    return;
-  }
-  if (drew != 0 && gBrgScreenReady != 0 && gBrg.bottomDirty == 0) CopyBottom();
-}
-
-void BrgDrawMiniMap(int32_t full) {
-  InputEvent hover{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  hover.kind = INP_EV_MOVE;
-  hover.x = static_cast<int16_t>(mx);
-  hover.y = static_cast<int16_t>(my);
-  MapHandleMouse(&hover);
-  int32_t drew = 0;
-  const bool copy = DlgUpdate(&gMapPane, &drew) != 0 || drew != 0;
-  if (gBrgScreenReady == 0) return;
-  if (copy) {
-    CopyMap();
-  } else if (full != 0 && ((gHoldFlags != 0 && gBrg.lastHold == 0) || (gHoldFlags == 0 && gPassPhase == 0))) {
-    MapDraw(nullptr);
-    gBrg.lastHold = gHoldFlags;
-  }
+  if (drew != 0 && gBrgScreenReady != 0 && gBrg.rightDirty == 0) BrgCopyRightArea();
 }
