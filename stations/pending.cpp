@@ -1,15 +1,7 @@
 // Bodies for the names of station modules that are not built yet, one block
 // per owner header. No stand-in logic: a module that lands deletes its block.
-#include "stations/brg.h"
 #include "stations/brief.h"
 #include "stations/gst.h"
-
-// stations/brg.h
-void BrgEnter() {}
-void BrgUpdate() {}
-void BrgLeave() {}
-void BrgKey(uint16_t, const InputEvent*) {}
-void BrgMouse(const InputEvent*) {}
 
 // stations/brief.h
 void BriefShipsEnter() {}

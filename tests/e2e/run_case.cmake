@@ -9,9 +9,10 @@
 # a line "@audible FILE.wav" says that the WAV (in WORK) the run wrote is
 # not silence: over a thousand of its samples lie more than 16 from 128;
 # a line "@pixel FILE.idx X Y INDEX" says that the indexed screenshot (in
-# WORK) has colour INDEX (decimal) at X, Y; a line "@any A|B|..." stands in
-# the order for whichever of the lines A, B, ... comes first (a random
-# choice of the game, such as its battle music).
+# WORK) has colour INDEX (decimal) at X, Y; a line "@palette FILE.idx INDEX R G
+# B" that the screenshot's palette entry INDEX is R, G, B (0..63 each); a line
+# "@any A|B|..." stands in the order for whichever of the lines A, B, ... comes
+# first (a random choice of the game, such as its battle music).
 # With OMIT the game runs in WORK, a copy of the game folder made of links
 # that leaves out that one file; with COPY in such a copy that leaves out
 # nothing, so that the files a run writes stay in WORK. NEXT_GAME and
@@ -101,6 +102,26 @@ function(run_and_check program case_name log)
       math(EXPR got "0x${hex}")
       if(NOT got EQUAL want)
         string(APPEND found "pixel ${CMAKE_MATCH_2},${CMAKE_MATCH_3} of ${CMAKE_MATCH_1} is ${got}, expected ${want}\n")
+      endif()
+      continue()
+    endif()
+    if(line MATCHES "^@palette ([^ ]+) ([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)$")
+      set(idx ${WORK}/${CMAKE_MATCH_1})
+      set(want "${CMAKE_MATCH_3} ${CMAKE_MATCH_4} ${CMAKE_MATCH_5}")
+      if(NOT EXISTS ${idx})
+        string(APPEND found "no screenshot written: ${CMAKE_MATCH_1}\n")
+        continue()
+      endif()
+      math(EXPR at "8 + 3 * ${CMAKE_MATCH_2}")
+      file(READ ${idx} hex OFFSET ${at} LIMIT 3 HEX)
+      string(SUBSTRING ${hex} 0 2 r)
+      string(SUBSTRING ${hex} 2 2 g)
+      string(SUBSTRING ${hex} 4 2 b)
+      math(EXPR r "0x${r}")
+      math(EXPR g "0x${g}")
+      math(EXPR b "0x${b}")
+      if(NOT "${r} ${g} ${b}" STREQUAL want)
+        string(APPEND found "palette entry ${CMAKE_MATCH_2} of ${CMAKE_MATCH_1} is ${r} ${g} ${b}, expected ${want}\n")
       endif()
       continue()
     endif()

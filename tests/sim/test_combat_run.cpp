@@ -21,6 +21,7 @@
 #include "tests/support/db_fixture.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/no_stations.h"
 #include "tests/sim/combat_fixture.h"
 
 namespace simtest {
@@ -92,6 +93,8 @@ class CombatRunTest : public SimTest {
   }
 
   RunResult Run() {
+    // The battle runs without the ship bridge's screen, which needs a host.
+    const support::NoStationScreens noScreens;
     RunResult r;
     gLog = &r.log;
     MemArenaInit(MEM_GAME_BLOCKS, MEM_GAME_REQUIRED_TEXT);

@@ -113,8 +113,10 @@ bool ArtWriteBanks(const std::string& gameDir);
 // The map markers and the flags, into the game folder's DATA.
 bool ArtWriteMapIcons(const std::string& dataDir);
 bool ArtWriteFlags(const std::string& dataDir);
-// The ship bridge's list and trim dial and flood-bar frame.
-bool ArtWriteGauges(const std::string& dataDir);
+// The ship bridge's list and trim dial and flood-bar frame (BRDGSPR.SHP),
+// and the bridge picture whose palette is the base of the map colours.
+bool ArtWriteBridgeGauges(const std::string& dataDir);
+bool ArtWriteBridgePicture(const std::string& gameDir, const std::string& fontDir);
 bool ArtWriteModels(const std::string& gameDir);
 // The outside view's ship models (3dships.shp and .dat), one a class of the
 // navies' source files, into the game folder's DATA.

@@ -38,5 +38,5 @@ bool WriteSprites(const std::string& dir) {
 
 bool ArtWriteBanks(const std::string& gameDir) {
   const std::string dir = gameDir + "/DATA";
-  return WriteSprites(dir) && ArtWriteMapIcons(dir) && ArtWriteFlags(dir) && ArtWriteGauges(dir);
+  return WriteSprites(dir) && ArtWriteMapIcons(dir) && ArtWriteFlags(dir) && ArtWriteBridgeGauges(dir);
 }

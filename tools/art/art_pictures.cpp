@@ -1,6 +1,6 @@
 // The full-screen pictures: the publisher's logo, the title, the four
-// wrapper pictures behind the menus, the credits, and the bridges' station
-// pictures, 640 x 480 each, and the editor's
+// wrapper pictures behind the menus, the credits and the flag bridge, 640 x
+// 480 each, and the editor's
 // 640 x 18 status bar; all in the one palette, so the GUI's colours and the
 // map's range are the same in all.
 #include <cstdio>
@@ -126,25 +126,6 @@ void Credits(Canvas& c, const Fonts& f) {
   }
 }
 
-// The ship bridge: the sea through the bridge windows above, the consoles
-// below with a chart well.
-void Bridge(Canvas& c, const Fonts& f) {
-  using namespace pal;
-  ArtSeaAndSky(c, 120, 0.2, 1.0, 0.3, 51);
-  for (int32_t x = 0; x < kW; x += 160) ArtPlate(c, x, 0, x + 11, 200, false);  // window frames
-  ArtPlate(c, 0, 0, kW - 1, 14, true);
-  ArtPlate(c, 0, 196, kW - 1, kH - 1, true);
-  ArtWell(c, 16, 212, 340, 462, kSeaChart);
-  ArtChart(c, 16, 212, 340, 462, 3);
-  ArtWell(c, 360, 212, 624, 300, kNavy + 1);
-  ArtWell(c, 360, 316, 624, 462, kNavy + 1);
-  for (int32_t i = 0; i < 4; ++i) {
-    ArtDisc(c, 394 + i * 66, 390, 26, 26, kSteel + 3);
-    ArtDisc(c, 394 + i * 66, 390, 23, 23, kPaper + 5);
-  }
-  ArtText(c, f.small, 370, 220, "BRIDGE", 1, kCream + 12, -1);
-}
-
 // The flag bridge: steel plates with wells for the map (0, 19)-(428, 348),
 // the bottom panel below it and the right panel beside it, the status line
 // above and the button row at 441..457 with a sunken place for each button
@@ -186,7 +167,7 @@ bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
     void (*draw)(Canvas&, const Fonts&);
   } pictures[] = {{"QORLOGO1.PCX", Logo},   {"TITLE.PCX", Title},       {"WRAPPER1.PCX", Wrapper1},
                   {"WRAPPER2.PCX", Wrapper2}, {"WRAPPER3.PCX", Wrapper3}, {"WRAPPER4.PCX", Wrapper4},
-                  {"CREDITS2.PCX", Credits}, {"BRDG0.PCX", Bridge}, {"FBRDG0.PCX", FlagBridge}};
+                  {"CREDITS2.PCX", Credits}, {"FBRDG0.PCX", FlagBridge}};
   const std::vector<uint8_t> palette = ArtPalette();
   for (const auto& p : pictures) {
     Canvas canvas(kW, kH, pal::kBlack);
