@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/world/db.h"
 #include "platform/gfx.h"
 #include "platform/shape.h"
 
@@ -52,7 +53,7 @@ extern View gProfileView;
 extern int32_t gProfileWidth;
 extern int32_t gProfileHeight;
 // Gun kind 0..15 of a profile slot -> shape group of 2dguns.shp.
-extern const int32_t gGunKindShape[16];
+inline constexpr const auto& gGunKindShape = kGunKindGroup;
 // Per mount-order row 0..3, the position index of each of the 24 slots.
 extern const int8_t gMountOrderTable[4][24];
 // Builds the profile picture of the ship: the water band, the bow wave when

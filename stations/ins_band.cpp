@@ -22,7 +22,6 @@ View gProfileView = {nullptr, 0, 0, kProfileBandWidth - 1, kProfileBandHeight - 
 int32_t gProfileWidth = 0;
 int32_t gProfileHeight = 0;
 
-const int32_t gGunKindShape[16] = {0, 11, 4, 1, 6, 3, 9, 8, 0, 12, 7, 13, 2, 10, 0, 5};
 const int8_t gMountOrderTable[4][24] = {
     {0, 1, 3, 2, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
     {0, 2, 1, 3, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
@@ -144,7 +143,7 @@ void InsDrawShipProfile(int16_t ship, int32_t update) {
     }
   }
   // Hit flashes along the hull and the fire amidships, on their drawing
-  // points (the flash's centre, the flames' foot).
+  // points, the centres of their shapes.
   const auto* sprites = reinterpret_cast<const ShapeBank*>(g2dSpriteShapes);
   if (sprites != nullptr && ship < kMaxShips) {
     const int32_t left = (kProfileBandWidth - gProfileWidth) / 2;

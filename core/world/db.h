@@ -169,6 +169,10 @@ inline constexpr int32_t kShipFrameModelBytes = 7 * 56;
 inline constexpr int32_t kProfileCount = 99;
 inline constexpr int32_t kProfileFileBytes = kProfileCount * 96 + kProfileCount * 24;
 inline constexpr int32_t kMountOrderRows = 4;
+// The gun kind 0..15 of a profile slot draws shape group G of 2dguns.shp
+// (shapes 5G .. 5G + 4); the art tool and the ship band share the table.
+inline constexpr int32_t kGunKindGroups = 14;
+inline constexpr int32_t kGunKindGroup[16] = {0, 11, 4, 1, 6, 3, 9, 8, 0, 12, 7, 13, 2, 10, 0, 5};
 
 // Start-up: the three databases, the path-grid block, the model files, the
 // land-image cache, and the theatre map run-data pointers cleared.

@@ -230,3 +230,58 @@ TEST(DatacheckMapArt, TheMapsBanksMustHoldWhatTheMapDraws) {
   }
   fs::remove_all(dir);
 }
+
+TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "datacheck_band_art";
+  auto entry = [](const Bytes& b, int32_t k) {
+    int32_t offset;
+    std::memcpy(&offset, b.data() + 8 + 8 * k, 4);
+    return offset;
+  };
+  struct Case {
+    const char* what;
+    const char* file;  // under the game folder
+    std::function<void(Bytes&)> breakIt;  // null: the file is left out
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the built art", "DATA/2dships.dat", [](Bytes&) {}, nullptr},
+      {"a mount below the hull", "DATA/2dships.dat", [](Bytes& b) { Put<int16_t>(b, 2, 300); }, "slot 0 lies off the hull"},
+      {"a mount ahead of the bow", "DATA/2dships.dat", [](Bytes& b) { Put<int16_t>(b, 0, 639); }, "slot 0 lies off the hull"},
+      {"a gun kind past the table", "DATA/2dships.dat", [](Bytes& b) { b[9504] = 16; }, "gun kind 16 outside 0..15"},
+      {"a short profile file", "DATA/2dships.dat", [](Bytes& b) { b.resize(9504); }, "not 11880 bytes"},
+      {"no profile picture", "DATA/000.shp", nullptr, "000.shp: missing"},
+      {"a gun group short", "DATA/2dguns.shp", [](Bytes& b) { Put<int32_t>(b, 4, 69); }, "fewer than 70"},
+      {"a fire hung from its corner", "DATA/2dsprite.shp", [&](Bytes& b) { Put<int32_t>(b, 8 + 8 * 13, entry(b, 41)); },
+       "fire 13 not drawn about its centre"},
+      {"a bow wave drawn about its centre", "DATA/2dsprite.shp", [&](Bytes& b) { Put<int32_t>(b, 8 + 8 * 41, entry(b, 0)); },
+       "bow wave 41 not hung"},
+      {"a narrow water band", "ART/2DWATER2.PCX", [](Bytes& b) { Put<int16_t>(b, 8, 319); }, "not 640 x 108"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "DATA");
+    fs::create_directories(dir / "ART");
+    for (const char* name : {"DATA/2dships.dat", "DATA/000.shp", "DATA/2dguns.shp", "DATA/2dsprite.shp", "ART/2DWATER2.PCX"}) {
+      std::ifstream in(support::GameFile(name), std::ios::binary);
+      Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ASSERT_FALSE(file.empty()) << name;
+      if (std::strcmp(name, c.file) == 0) {
+        if (!c.breakIt) continue;
+        c.breakIt(file);
+      }
+      std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                                        static_cast<std::streamsize>(file.size()));
+    }
+    datacheck::Report r;
+    datacheck::CheckBandArt(dir.string(), {{0, 100, 0, 0}}, r);
+    if (c.expected == nullptr) {
+      for (const std::string& e : r.errors) ADD_FAILURE() << e;
+    } else {
+      EXPECT_TRUE(Mentions(r, c.expected)) << (r.errors.empty() ? std::string("no error") : r.errors.front());
+    }
+  }
+  fs::remove_all(dir);
+}

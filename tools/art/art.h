@@ -124,6 +124,10 @@ bool ArtWriteShipModels(const std::string& dataDir, const std::vector<std::strin
 // The torpedo station's and the lookout's pictures, palettes and banks,
 // into the game folder's ART and DATA.
 bool ArtWriteTorpedoAndLookout(const std::string& gameDir, const std::string& fontDir);
+// The ship band: each profile's plan from above (DATA/NNN.shp) with its gun
+// mounts' places (DATA/2dships.dat), the mounts, the band's sprites and the
+// water under them (ART/2DWATER2.PCX), from the navies' source files.
+bool ArtWriteShipBand(const std::string& gameDir, const std::vector<std::string>& navyFiles);
 // The outside view's sky pictures, one a weather, into the game folder's ART.
 bool ArtWriteSkies(const std::string& gameDir);
 // The air operations picture (ART/AIROPS1.PCX) and its sprite bank

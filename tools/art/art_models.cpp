@@ -1,7 +1,6 @@
-// Placeholders of the model files the databases load: the outside view's
-// and the ship band's sprites, one generic aircraft for every aircraft model, the gun
-// mounts of every gun group, and empty ship-band layouts. Each has every
-// entry the screens index, in the formats the loaders check.
+// The outside view's effect sprites, and one generic aircraft for every
+// aircraft model. Each has every entry the screens index, in the formats
+// the loaders check.
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +15,6 @@ constexpr double kPi = 3.14159265358979323846;
 // The aircraft models that the type tables name (0 .. 37), five frames each.
 constexpr int32_t kAirModels = 38;
 constexpr int32_t kAirFrames = 5;
-constexpr int32_t kGunGroups = 14;
 
 int32_t AddDot(BankBuilder& bank) {
   Canvas c(1, 1, kDarkGrey);
@@ -103,37 +101,6 @@ bool WriteOutsideSprites(const std::string& dir) {
   return !image.empty() && ArtWriteFile(dir + "/3dsprite.shp", image);
 }
 
-// Splash rings on the map, frames 1..19: a white column collapsing into a
-// ring that spreads and fades, in the map's shades so that it dims with the
-// map at night. The map draws them at a small fraction of their size (the
-// icon scale over 2 to 6, at least 6 %), so they are large here.
-void AddRings(BankBuilder& bank, int32_t count) {
-  constexpr int32_t kLargest = 72;
-  for (int32_t k = 1; k <= count; ++k) {
-    const double t = static_cast<double>(k - 1) / (count - 1);
-    const int32_t r = 12 + static_cast<int32_t>(std::lround((kLargest - 12) * std::sqrt(t)));
-    const int32_t width = std::max(3, static_cast<int32_t>(std::lround(10 * (1.0 - t))) + 2);
-    const int32_t shade = kDim + 7 - static_cast<int32_t>(std::lround(4 * t));
-    Canvas c(2 * kLargest + 3, 2 * kLargest + 3, kKey);
-    const int32_t m = kLargest + 1;
-    for (int32_t d = 0; d < width; ++d) GfxDrawEllipse(&c.view, m, m, r - d, r - d, shade);
-    if (t < 0.4) ArtDisc(c, m, m, static_cast<int32_t>(r * (0.4 - t) * 2), static_cast<int32_t>(r * (0.4 - t) * 2), kDim + 7);
-    bank.Add(c, m, m);
-  }
-}
-
-bool WriteBandSprites(const std::string& dir) {
-  BankBuilder bank;
-  AddFlashes(bank, 10, 7, false);           // 0..9 hit flashes
-  for (int32_t i = 0; i < 3; ++i) AddDot(bank);  // 10..12
-  AddFires(bank, 8, 16, 20, false);         // 13..20 fire
-  AddDot(bank);                             // 21: splash frame 0 is never drawn
-  AddRings(bank, 19);                       // 22..40: map splashes, 21 + frame 1..19
-  AddBowWaves(bank, 20, false, 20, 12);     // 41..60 bow wave
-  const std::vector<uint8_t> image = bank.Build();
-  return !image.empty() && bank.Count() == 61 && ArtWriteFile(dir + "/2dsprite.shp", image);
-}
-
 // One aircraft seen from ahead (frame 0) round to the side (frame 4).
 bool WriteAircraft(const std::string& dir) {
   BankBuilder bank;
@@ -153,44 +120,9 @@ bool WriteAircraft(const std::string& dir) {
   return !image.empty() && ArtWriteFile(dir + "/3dair_4.shp", image);
 }
 
-// Gun mounts seen from above, barrels toward the bow (right), turned about
-// their centre: destroyed, at rest, two frames after a shot, and at rest.
-bool WriteGuns(const std::string& dir) {
-  BankBuilder bank;
-  for (int32_t g = 0; g < kGunGroups; ++g) {
-    const int32_t r = 3 + g % 7, barrel = r + 3 + g % 4;
-    const int32_t size = 2 * (r + barrel) + 9, m = size / 2;
-    for (int32_t k = 0; k < 4; ++k) {
-      Canvas c(size, size, kKey);
-      if (k == 0) {
-        ArtDisc(c, m, m, r, r - 1, kShip + 1);
-        ArtLine(c, m - r, m + 1, m + r, m - 2, kSmoke + 1);
-      } else {
-        ArtLine(c, m, m - 1, m + r + barrel, m - 1, kShip + 5);
-        ArtLine(c, m, m + 1, m + r + barrel, m + 1, kShip + 5);
-        ArtDisc(c, m, m, r, r, kShip + 8);
-        ArtDisc(c, m - 1, m - 1, r / 2, r / 2, kShip + 11);
-        if (k >= 2) ArtDisc(c, m + r + barrel + 2, m, k == 2 ? 4 : 2, k == 2 ? 3 : 2, kFire + 13);
-      }
-      bank.Add(c, m, m);
-    }
-    bank.Repeat(bank.Count() - 3);
-  }
-  const std::vector<uint8_t> image = bank.Build();
-  return !image.empty() && ArtWriteFile(dir + "/2dguns.shp", image);
-}
-
-// Every profile without mounts: the band then draws the silhouette alone.
-bool WriteProfiles(const std::string& dir) {
-  std::vector<uint8_t> bytes(static_cast<size_t>(kProfileFileBytes), 0);
-  std::fill_n(bytes.begin(), kProfileCount * 96, 0xFF);
-  return ArtWriteFile(dir + "/2dships.dat", bytes);
-}
-
 }  // namespace
 
 bool ArtWriteModels(const std::string& gameDir) {
   const std::string dir = gameDir + "/DATA";
-  return WriteOutsideSprites(dir) && WriteBandSprites(dir) && WriteAircraft(dir) &&
-         WriteGuns(dir) && WriteProfiles(dir);
+  return WriteOutsideSprites(dir) && WriteAircraft(dir);
 }

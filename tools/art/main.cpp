@@ -18,10 +18,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string game = argv[1];
+  const std::vector<std::string> navies(argv + 3, argv + argc);
   if (!ArtWritePictures(game, argv[2]) || !ArtWriteBridgePicture(game, argv[2]) || !ArtWriteBanks(game) ||
       !ArtWriteModels(game) || !ArtWriteSkies(game) || !ArtWriteTorpedoAndLookout(game, argv[2]) ||
       !ArtWriteDamage(game, argv[2]) || !ArtWriteAirOps(game, argv[2]) ||
-      !ArtWriteShipModels(game + "/DATA", std::vector<std::string>(argv + 3, argv + argc))) {
+      !ArtWriteShipModels(game + "/DATA", navies) || !ArtWriteShipBand(game, navies)) {
     std::fprintf(stderr, "art: the art was not written\n");
     return 1;
   }

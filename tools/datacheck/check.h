@@ -12,6 +12,8 @@
 
 #include "core/world/world.h"
 
+struct ShapeBank;
+
 namespace datacheck {
 
 using Bytes = std::vector<uint8_t>;
@@ -75,6 +77,10 @@ void CheckMaps(const std::string& gameDir, Report& report);
 // The sample bank, the effects and spoken reports, and the disc's tracks.
 void CheckSounds(const std::string& gameDir, Report& report);
 
+// The bank when it is sound and holds at least `entries`; null otherwise,
+// with the fault reported ("missing", "damaged shape bank", "fewer than").
+const ShapeBank* CheckedBank(const std::string& name, const Bytes& file, int32_t entries, Report& report);
+
 // The map's markers and flags (DATA/MAPICON.SHP, FLAGS.SHP) and the sprites
 // of DATA/2dsprite.shp and DATA/BRDGSPR.SHP: every entry the map and the
 // gauges draw, the ship markers inside the work frame, colours that dim
@@ -86,5 +92,12 @@ void CheckMapArt(const std::string& gameDir, Report& report);
 // damage-control bank's entries.
 void CheckShipFrames(const Bytes& shapes, const Bytes& frames, Report& report);
 void CheckViewArt(const std::string& gameDir, Report& report);
+
+// The ship band's art (DATA/NNN.shp of every class's profile, 2dships.dat,
+// 2dguns.shp, 2dsprite.shp, ART/2DWATER2.PCX): each profile fits the band
+// in the silhouette colours, each used slot lies on its hull and names a
+// gun kind 0..15, the banks hold every entry the band draws with their
+// drawing points where it puts them.
+void CheckBandArt(const std::string& gameDir, const std::vector<ArtEntry>& art, Report& report);
 
 }  // namespace datacheck

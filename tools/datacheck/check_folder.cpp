@@ -105,6 +105,8 @@ Report CheckGameFolder(const std::string& gameDir, const std::string& manifestPa
     }
   }
 
+  if (std::filesystem::exists(data / "2dships.dat")) CheckBandArt(gameDir, art, report);
+
   if (!manifestPath.empty()) {
     std::ifstream in(manifestPath);
     if (!in) {

@@ -25,25 +25,6 @@ Bytes Read(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The bank when it is sound and holds at least `entries`; null otherwise,
-// with the fault reported.
-const ShapeBank* Bank(const std::string& name, const Bytes& file, int32_t entries, Report& report) {
-  if (file.empty()) {
-    report.Error(name, "missing");
-    return nullptr;
-  }
-  if (file.size() > INT32_MAX || !GfxBankCheck(file.data(), static_cast<int32_t>(file.size()))) {
-    report.Error(name, "damaged shape bank");
-    return nullptr;
-  }
-  const auto* bank = reinterpret_cast<const ShapeBank*>(file.data());
-  if (GfxBankCount(bank) < entries) {
-    report.Error(name, "fewer than " + std::to_string(entries) + " entries");
-    return nullptr;
-  }
-  return bank;
-}
-
 // Every colour a shape draws lies in 0..15 or 224..249.
 bool MapColoursOnly(const ShapeBank* bank, int32_t shape) {
   const int32_t size = GfxShapeSize(bank, shape), hot = GfxShapeHotSpot(bank, shape);
@@ -60,11 +41,30 @@ bool MapColoursOnly(const ShapeBank* bank, int32_t shape) {
 
 }  // namespace
 
+// The bank when it is sound and holds at least `entries`; null otherwise,
+// with the fault reported.
+const ShapeBank* CheckedBank(const std::string& name, const Bytes& file, int32_t entries, Report& report) {
+  if (file.empty()) {
+    report.Error(name, "missing");
+    return nullptr;
+  }
+  if (file.size() > INT32_MAX || !GfxBankCheck(file.data(), static_cast<int32_t>(file.size()))) {
+    report.Error(name, "damaged shape bank");
+    return nullptr;
+  }
+  const auto* bank = reinterpret_cast<const ShapeBank*>(file.data());
+  if (GfxBankCount(bank) < entries) {
+    report.Error(name, "fewer than " + std::to_string(entries) + " entries");
+    return nullptr;
+  }
+  return bank;
+}
+
 void CheckMapArt(const std::string& gameDir, Report& report) {
   const std::filesystem::path data = std::filesystem::path(gameDir) / "DATA";
   const Bytes icons = Read(data / "MAPICON.SHP"), flags = Read(data / "FLAGS.SHP"), band = Read(data / "2dsprite.shp");
   const Bytes bridge = Read(data / "BRDGSPR.SHP");
-  if (const ShapeBank* bank = Bank("MAPICON.SHP", icons, kMapIconEntries, report)) {
+  if (const ShapeBank* bank = CheckedBank("MAPICON.SHP", icons, kMapIconEntries, report)) {
     const int32_t frame = GfxShapeSize(bank, kWorkFrame);
     for (int32_t s = kShipFirst; s <= kShipLast; ++s) {
       const int32_t size = GfxShapeSize(bank, s);
@@ -74,17 +74,17 @@ void CheckMapArt(const std::string& gameDir, Report& report) {
     for (int32_t s : {8, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 24})
       if (!MapColoursOnly(bank, s)) report.Error("MAPICON.SHP", "entry " + std::to_string(s) + " not in map colours");
   }
-  if (const ShapeBank* bank = Bank("FLAGS.SHP", flags, kFlagEntries, report)) {
+  if (const ShapeBank* bank = CheckedBank("FLAGS.SHP", flags, kFlagEntries, report)) {
     for (int32_t s = 0; s < kFlagEntries; ++s) {
       if (GfxShapeSize(bank, s) != GfxShapeSize(bank, 0))
         report.Error("FLAGS.SHP", "flag " + std::to_string(s) + " not the size of flag 0");
       if (!MapColoursOnly(bank, s)) report.Error("FLAGS.SHP", "flag " + std::to_string(s) + " not in map colours");
     }
   }
-  Bank("2dsprite.shp", band, kBandSpriteEntries, report);
-  Bank("BRDGSPR.SHP", bridge, kBridgeEntries, report);
+  CheckedBank("2dsprite.shp", band, kBandSpriteEntries, report);
+  CheckedBank("BRDGSPR.SHP", bridge, kBridgeEntries, report);
   const Bytes airOps = Read(data / "AIRSPR.SHP");
-  if (const ShapeBank* bank = Bank("AIRSPR.SHP", airOps, 1, report))
+  if (const ShapeBank* bank = CheckedBank("AIRSPR.SHP", airOps, 1, report))
     if (GfxShapeSize(bank, 0) != kAirOpsPictureSize) report.Error("AIRSPR.SHP", "entry 0 is not 188x80");
 }
 

@@ -38,6 +38,11 @@ struct ArtNumbers {
   uint8_t profile = 0;
 };
 
+// The art numbers of every class of the nations (in NATION_ order), in
+// SHIP.DAT's order. Throws std::runtime_error on a number out of range or a
+// shared profile that names no earlier class.
+std::vector<ArtNumbers> ArtNumbersFor(const std::vector<NationSource>& nations);
+
 // Throws std::runtime_error naming the class when its arrangement cannot be
 // laid out within the grid or the limits above.
 ClassImage BuildClass(const NationSource& nation, const ClassSource& cls, const ArtNumbers& art);
