@@ -115,6 +115,22 @@ void LookAddToDrawList(uint8_t kind, int32_t cameraX, int32_t cameraY, int32_t x
 // Draws the entries far to near and marks each drawn.
 void LookDrawList(int32_t cameraX, int32_t cameraY);
 void LookDrawObject(int32_t entry, int32_t cameraX, int32_t cameraY);
+// A sprite on the current view through a scratch block of its unscaled size,
+// taken from the arena and released at once; turned by `angle` tenths of a
+// degree and scaled by the 16.16 factors (a negative x scale mirrors it). A
+// shape outside the bank, an empty shape or a scale of 0 draws nothing.
+void LookDrawSprite(const ShapeBank* bank, int32_t shape, int32_t x, int32_t y, int32_t angle, int32_t xScale,
+                    int32_t yScale, int32_t flags);
+// Aircraft: the flights in the air are offered after the ships; each is
+// drawn as its type's model (gAirModelIndex) in the frame and mirror of its
+// octant, heading against the line of sight, banked while it climbs or
+// dives, lifted by its altitude; a single colour-8 pixel when under 2 pixels.
+extern const int8_t gAirFrameByOctant[8];
+extern const int8_t gAirMirrorByOctant[8];
+void LookOfferFlights(int32_t cameraX, int32_t cameraY, float bearing);
+void LookDrawAircraft(const OutsideViewEntry& entry, int32_t cameraX, int32_t cameraY);
+// The model of a nation's aircraft type; -1 outside the table.
+int32_t LookAirModel(int32_t nation, int32_t type);
 // The screen column and base line of a draw-list entry in the current view.
 int32_t LookEntryColumn(const OutsideViewEntry& e);
 int32_t LookEntryBaseLine(const OutsideViewEntry& e);

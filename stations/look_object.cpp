@@ -42,16 +42,9 @@ const ShapeBank* Bank(const uint8_t* image) { return reinterpret_cast<const Shap
 int32_t ShapeW(const ShapeBank* bank, int32_t shape) { return GfxShapeSize(bank, shape) >> 16; }
 int32_t ShapeH(const ShapeBank* bank, int32_t shape) { return GfxShapeSize(bank, shape) & 0xFFFF; }
 
-// A sprite drawn through a scratch block of its unscaled size, taken from the
-// arena and released at once. A shape outside the bank draws nothing.
 void DrawSprite(const ShapeBank* bank, int32_t shape, int32_t x, int32_t y, int32_t angle, int32_t xScale,
                 int32_t yScale, int32_t flags) {
-  if (bank == nullptr || shape < 0 || shape >= GfxBankCount(bank)) return;
-  const int32_t bytes = ShapeW(bank, shape) * ShapeH(bank, shape);
-  if (bytes <= 0 || xScale == 0 || yScale == 0) return;
-  auto* work = static_cast<uint8_t*>(MemAlloc(bytes));
-  GfxDrawShapeXform(gCurView, bank, shape, x, y, work, angle, xScale, yScale, flags);
-  MemFree(work);
+  LookDrawSprite(bank, shape, x, y, angle, xScale, yScale, flags);
 }
 
 // A sprite of the effects bank at scale s / 100 with its size; nothing when
@@ -312,6 +305,16 @@ void DrawShell(const OutsideViewEntry& entry) {
 
 }  // namespace
 
+void LookDrawSprite(const ShapeBank* bank, int32_t shape, int32_t x, int32_t y, int32_t angle, int32_t xScale,
+                    int32_t yScale, int32_t flags) {
+  if (bank == nullptr || shape < 0 || shape >= GfxBankCount(bank)) return;
+  const int32_t bytes = ShapeW(bank, shape) * ShapeH(bank, shape);
+  if (bytes <= 0 || xScale == 0 || yScale == 0) return;
+  auto* work = static_cast<uint8_t*>(MemAlloc(bytes));
+  GfxDrawShapeXform(gCurView, bank, shape, x, y, work, angle, xScale, yScale, flags);
+  MemFree(work);
+}
+
 int32_t LookEntryColumn(const OutsideViewEntry& e) {
   const int32_t cx = (gCurView->x1 - gCurView->x0) / 2;
   return static_cast<int32_t>(int64_t{e.lateral} * kOutsideFocal / e.depth) + cx;
@@ -329,9 +332,10 @@ void LookDrawObject(int32_t index, int32_t cameraX, int32_t cameraY) {
     case VIEWOBJ_SHIP: DrawShip(entry, cameraX, cameraY); break;
     case VIEWOBJ_SPLASH: DrawSplash(entry); break;
     case VIEWOBJ_SMOKE: DrawStanding(kSmokeShape, ScaledEffect(kSmokeShape, std::min(kNearScale / entry.depth, 400.0)), entry, 0); break;
+    case VIEWOBJ_AIRCRAFT: LookDrawAircraft(entry, cameraX, cameraY); break;
     case VIEWOBJ_LAND: DrawLand(entry); break;
     case VIEWOBJ_SHELL_DAY:
     case VIEWOBJ_SHELL_NIGHT: DrawShell(entry); break;
-    default: break;  // aircraft have no flights to draw yet; other kinds draw nothing
+    default: break;  // kinds 2, 4, 6 and above 9 draw nothing
   }
 }

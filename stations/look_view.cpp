@@ -72,6 +72,7 @@ void OfferObjects(int16_t viewer, bool lookout, bool event, int32_t camX, int32_
   for (int16_t i = 0; i < gShipCount; ++i) {
     if (Offered(i, viewer, lookout, event)) LookAddToDrawList(VIEWOBJ_SHIP, camX, camY, gShips[i].x, gShips[i].y, bearing, i);
   }
+  LookOfferFlights(camX, camY, bearing);
   for (int16_t i = 0; i < kSplashSlots; ++i) {
     const Splash& s = gSplashes[i];
     if (s.age != -1) LookAddToDrawList(VIEWOBJ_SPLASH, camX, camY, s.x, s.y, bearing, i);

@@ -11,6 +11,7 @@
 
 #include "core/session.h"
 #include "core/startup.h"
+#include "core/world/air_models.h"
 #include "core/world/calendar.h"
 #include "core/world/db.h"
 #include "core/world/shiparrays.h"
@@ -22,6 +23,7 @@
 #include "platform/mem.h"
 #include "platform/shape.h"
 #include "platform/ui_draw.h"
+#include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/shell.h"
 #include "stations/look.h"
@@ -101,6 +103,7 @@ class LookTest : public ::testing::Test {
     for (Splash& s : gSplashes) s.age = -1;
     for (SmokeCloud& c : gSmokeClouds) c.countdown = -1;
     for (Shell& s : gShells) s.countdown = 0;
+    for (Flight& f : gFlights) f.state = kAirSlotFree;
     std::memset(gSightMatrix, 0, sizeof gSightMatrix);
     std::memset(gShipContactFlag, 0, sizeof gShipContactFlag);
     std::memset(gShipIlluminated, 0, sizeof gShipIlluminated);
@@ -114,7 +117,7 @@ class LookTest : public ::testing::Test {
     gWeather.windDirection = 0.0f;
   }
   void TearDown() override {
-    g3dShipShapes = g3dSpriteShapes = g3dShipFrames = nullptr;
+    g3dShipShapes = g3dSpriteShapes = g3dShipFrames = g3dAirShapes = nullptr;
     g3dShipFrameBytes = 0;
     gShipCount = 0;
     gCurView = &gScreenView;
@@ -412,6 +415,103 @@ TEST_F(LookTest, ShellsFlyOnTheirArcAndOnlyDirectorSalvoesShowAtNight) {
   s.mount = 2;
   DrawFrom(0.0f);
   EXPECT_EQ(Strip(kCentre, row), 0) << "a turret's local salvo is dark at night";
+}
+
+// Aircraft models m, frame f: 40 x 20 in colour 100 + (5m + f) % 150, the
+// left column in the marker colour 9; a flight of nation 0 type `type` ahead
+// of the camera ship at the origin, which looks north.
+class LookAirTest : public LookTest {
+ protected:
+  void SetUp() override {
+    LookTest::SetUp();
+    std::vector<Rect> models;
+    for (int32_t k = 0; k < 5 * kAirModelCount; ++k) models.push_back({40, 20, static_cast<uint8_t>(100 + k % 150), 9});
+    air_ = RectBank(models);
+    g3dAirShapes = air_.data();
+    gCurrentShip = AddShip(0, 0, 0.0f);
+  }
+  Flight& Fly(int32_t depth, float heading, int32_t altitude, int8_t type = 0) {
+    Flight& f = gFlights[7];
+    f = Flight{};
+    f.state = 0;
+    f.nation = 0;
+    f.type = type;
+    f.x = 0;
+    f.y = -depth;
+    f.heading = heading;
+    f.altitude = altitude;
+    return f;
+  }
+  static uint8_t Colour(int32_t type, int32_t frame) { return static_cast<uint8_t>(100 + (5 * gAirModelIndex[0][type] + frame) % 150); }
+  std::vector<uint8_t> air_;
+};
+
+TEST_F(LookAirTest, TheHeadingAgainstTheLineOfSightChoosesTheFrameAndMirror) {
+  struct Case {
+    float heading;
+    int32_t frame;
+    bool mirrored;
+  };
+  // Going away (0), crossing to the right (90) and to the left (270),
+  // coming on (180), and the quarters between.
+  const Case cases[] = {{0, 0, false},   {22.5f, 0, false}, {23, 1, true},   {90, 2, true},  {135, 3, true},
+                        {180, 4, false}, {200, 4, false},   {225, 3, false}, {270, 2, false}, {315, 1, false},
+                        {337, 1, false}, {338, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Fly(20000, c.heading, 500);
+    DrawFrom(0.0f);
+    const auto body = BoxOf(Colour(0, c.frame));
+    const auto marker = BoxOf(9);
+    ASSERT_NE(body[0], -1) << "frame " << c.frame << " is drawn";
+    ASSERT_NE(marker[0], -1);
+    EXPECT_EQ(marker[0] > body[0], c.mirrored) << "the picture's left column lands on the right when mirrored";
+  }
+}
+
+TEST_F(LookAirTest, AnAircraftIsScaledByDepthAndLiftedByItsAltitude) {
+  // At 20,000 units the scale is 40: 40 x 20 shows 16 x 8; the base line is
+  // row 90 and 500 ft lift it 500 x 1200 / 20,000 + 10 = 40 rows more.
+  Fly(20000, 270.0f, 500);
+  DrawFrom(0.0f);
+  const auto body = BoxOf(Colour(0, 2)), marker = BoxOf(9);
+  EXPECT_EQ(marker[0], kCentre - 8);
+  EXPECT_EQ(body[2] - marker[0] + 1, 16);
+  EXPECT_EQ(body[1], 90 - 8 - 40);
+  EXPECT_EQ(body[3] - body[1] + 1, 8);
+
+  // Nearer than 5,333 units the scale stays at 150.
+  Fly(4000, 270.0f, 100);
+  DrawFrom(0.0f);
+  EXPECT_EQ(BoxOf(9)[3] - BoxOf(9)[1] + 1, 29) << "20 rows at 1.5";
+}
+
+TEST_F(LookAirTest, AFarAircraftIsADotAndANearCrossingOneIsNot) {
+  // At 500,000 units 40 x 20 shrinks to 0 x 0: one pixel of colour 8.
+  Fly(500000, 270.0f, 0);
+  DrawFrom(0.0f);
+  EXPECT_EQ(CountOf(8), 1);
+  EXPECT_EQ(CountOf(9), 0);
+  // Mirrored, its width is negative, but it is drawn whole.
+  Fly(20000, 90.0f, 500);
+  DrawFrom(0.0f);
+  EXPECT_EQ(CountOf(8), 0);
+  EXPECT_GT(CountOf(Colour(0, 2)), 0);
+}
+
+TEST_F(LookAirTest, OnlyFlightsInTheAirOfKnownTypesAreDrawnAndADiverKeepsItsModel) {
+  Flight& f = Fly(20000, 270.0f, 500);
+  f.climbOrder = -4;  // the steepest dive
+  DrawFrom(0.0f);
+  EXPECT_GT(CountOf(Colour(0, 2)), 0) << "its own side view, banked";
+  EXPECT_EQ(CountOf(Colour(1, 0)), 0) << "not the next model's first frame";
+  f.climbOrder = 0;
+  f.state = 1;  // falling: no longer flying
+  DrawFrom(0.0f);
+  EXPECT_EQ(CountOf(9), 0);
+  Fly(20000, 270.0f, 500, -3);  // a type number outside the table
+  DrawFrom(0.0f);
+  EXPECT_EQ(CountOf(9), 0);
 }
 
 TEST_F(LookTest, DamagedModelDataDrawsNothing) {

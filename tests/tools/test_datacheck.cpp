@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/world/air_models.h"
 #include "core/world/db.h"
 #include "core/world/shiparrays.h"
 #include "tests/support/game_folder.h"
@@ -284,4 +285,51 @@ TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
     }
   }
   fs::remove_all(dir);
+}
+
+TEST(DatacheckViewArt, EveryAircraftModelHasItsFramesDrawnAboutTheCentre) {
+  const Bytes built = Load("3dair_4.shp");
+  ASSERT_FALSE(built.empty());
+  auto entry = [](const Bytes& b, int32_t k) {
+    int32_t offset;
+    std::memcpy(&offset, b.data() + 8 + 8 * k, 4);
+    return offset;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Bytes&)> breakIt;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the built models", [](Bytes&) {}, nullptr},
+      {"the last model missing", [](Bytes& b) { Put<int32_t>(b, 4, 5 * kAirModelCount - 5); }, "fewer than"},
+      {"a frame hung from its corner",
+       [&](Bytes& b) {
+         // The picture's rectangle moved so that its top-left corner is the
+         // drawing point.
+         const int32_t at = entry(b, 7);
+         int32_t x0, y0, x1, y1;
+         std::memcpy(&x0, b.data() + at + 8, 4);
+         std::memcpy(&y0, b.data() + at + 12, 4);
+         std::memcpy(&x1, b.data() + at + 16, 4);
+         std::memcpy(&y1, b.data() + at + 20, 4);
+         Put<int32_t>(b, at + 8, 0);
+         Put<int32_t>(b, at + 12, 0);
+         Put<int32_t>(b, at + 16, x1 - x0);
+         Put<int32_t>(b, at + 20, y1 - y0);
+       },
+       "model 1 frame 2 is not drawn about its centre"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes file = built;
+    c.breakIt(file);
+    datacheck::Report r;
+    datacheck::CheckAircraftModels(file, r);
+    if (c.expected == nullptr) {
+      for (const std::string& e : r.errors) ADD_FAILURE() << e;
+    } else {
+      EXPECT_TRUE(Mentions(r, c.expected)) << (r.errors.empty() ? std::string("no error") : r.errors.front());
+    }
+  }
 }

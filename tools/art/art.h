@@ -128,6 +128,9 @@ bool ArtWriteTorpedoAndLookout(const std::string& gameDir, const std::string& fo
 // mounts' places (DATA/2dships.dat), the mounts, the band's sprites and the
 // water under them (ART/2DWATER2.PCX), from the navies' source files.
 bool ArtWriteShipBand(const std::string& gameDir, const std::vector<std::string>& navyFiles);
+// The outside view's aircraft models (3dair_4.shp), one for each model of
+// gAirModelIndex; false when a type of the navies' files has no model.
+bool ArtWriteAircraft(const std::string& dataDir, const std::vector<std::string>& navyFiles);
 // The outside view's sky pictures, one a weather, into the game folder's ART.
 bool ArtWriteSkies(const std::string& gameDir);
 // The air operations picture (ART/AIROPS1.PCX) and its sprite bank

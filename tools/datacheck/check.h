@@ -92,6 +92,9 @@ void CheckMapArt(const std::string& gameDir, Report& report);
 // damage-control bank's entries.
 void CheckShipFrames(const Bytes& shapes, const Bytes& frames, Report& report);
 void CheckViewArt(const std::string& gameDir, Report& report);
+// The aircraft models: a picture for each of the five frames of every model
+// gAirModelIndex names, each drawn about the aircraft's centre.
+void CheckAircraftModels(const Bytes& file, Report& report);
 
 // The ship band's art (DATA/NNN.shp of every class's profile, 2dships.dat,
 // 2dguns.shp, 2dsprite.shp, ART/2DWATER2.PCX): each profile fits the band

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/world/air_models.h"
 #include "core/world/db.h"
 #include "core/world/db_check.h"
 #include "platform/shape.h"
@@ -86,6 +87,25 @@ void CheckShipFrames(const Bytes& shapes, const Bytes& frames, Report& report) {
   }
 }
 
+void CheckAircraftModels(const Bytes& file, Report& report) {
+  const ShapeBank* bank = CheckedBank("3dair_4.shp", file, kAirModelCount * kAirFramesPerModel, report);
+  if (bank == nullptr) return;
+  for (const auto& row : gAirModelIndex) {
+    for (int32_t m : row) {
+      if (m < 0 || m >= kAirModelCount) report.Error("3dair_4.shp", "a type names model " + std::to_string(m) + ", past the models");
+    }
+  }
+  for (int32_t k = 0; k < kAirModelCount * kAirFramesPerModel; ++k) {
+    const int32_t size = GfxShapeSize(bank, k), hot = GfxShapeHotSpot(bank, k);
+    const int32_t w = size >> 16, h = size & 0xFFFF, x0 = static_cast<int16_t>(hot >> 16), y0 = static_cast<int16_t>(hot & 0xFFFF);
+    // The banks and rolls turn the picture about its drawing point.
+    if (x0 > -w / 4 || x0 + w - 1 < w / 4 || y0 > -h / 4 || y0 + h - 1 < h / 4) {
+      report.Error("3dair_4.shp", "model " + std::to_string(k / kAirFramesPerModel) + " frame " +
+                                      std::to_string(k % kAirFramesPerModel) + " is not drawn about its centre");
+    }
+  }
+}
+
 void CheckViewArt(const std::string& gameDir, Report& report) {
   const std::filesystem::path root(gameDir);
   Bytes shapes, frames;
@@ -100,6 +120,8 @@ void CheckViewArt(const std::string& gameDir, Report& report) {
     if ((size >> 16) < kArcDiscMin || (size & 0xFFFF) < kArcDiscMin)
       report.Error("TORPSPR.SHP", "the dial's disc (41) is smaller than 89 x 89");
   }
+  Bytes air;
+  if (Read(root / "DATA" / "3dair_4.shp", air)) CheckAircraftModels(air, report);
   for (int32_t digit = 1; digit <= 7; ++digit) {
     const std::string name = "SKY-" + std::to_string(digit) + ".PCX";
     std::error_code error;

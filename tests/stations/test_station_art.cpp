@@ -1,6 +1,7 @@
-// The ship band over the data set's own art: every class's profile fits the
-// band, shows in the band's shades and carries each of its mounts on its
-// hull; a sheet of bands (build/ship_band.png) is written to look at.
+// The stations' art from the data set's own files: every class's ship band
+// fits, shows in the band's shades and carries each of its mounts on its
+// hull; sheets of bands and of the aircraft models (build/ship_band.png,
+// build/aircraft.png) are written to look at.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "core/startup.h"
+#include "core/world/air_models.h"
 #include "core/world/db.h"
 #include "core/world/shiparrays.h"
 #include "core/world/shipinit.h"
@@ -37,6 +40,20 @@ constexpr int16_t kSlot = 0;
 constexpr int32_t kBandTop = 352, kMiddle = 53;
 
 bool Silhouette(uint8_t c) { return c >= 230 && c <= 237; }
+
+// Indexed pixels `width` wide as a PNG in the palette of a picture of the
+// game folder (its last 768 bytes, 6-bit).
+void WriteSheet(const std::string& name, const std::vector<uint8_t>& pixels, int32_t width, const char* palettePicture) {
+  std::ifstream in(palettePicture, std::ios::binary);
+  const std::vector<uint8_t> pcx((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(pcx.size(), 768u);
+  std::vector<uint8_t> rgb;
+  for (uint8_t c : pixels)
+    for (int32_t k = 0; k < 3; ++k) rgb.push_back(pcx[pcx.size() - 768 + 3 * c + k]);
+  const std::string path = std::string(CORVANE_GAME_DIR) + "/../" + name;
+  const int32_t rows = static_cast<int32_t>(pixels.size() / static_cast<size_t>(width));
+  EXPECT_NE(stbi_write_png(path.c_str(), width, rows, 3, rgb.data(), width * 3), 0);
+}
 
 class ShipBandArt : public ::testing::Test {
  protected:
@@ -149,15 +166,53 @@ TEST_F(ShipBandArt, ASheetOfBandsIsWrittenToLookAt) {
     gShipHitFlash[kSlot][0] = 0;
     gShipFireCount[kSlot] = 0;
   }
-  std::ifstream in("ART/2DWATER2.PCX", std::ios::binary);
-  const std::vector<uint8_t> pcx((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_GT(pcx.size(), 768u);
-  std::vector<uint8_t> rgb;
-  for (uint8_t c : sheet)
-    for (int32_t k = 0; k < 3; ++k) rgb.push_back(pcx[pcx.size() - 768 + 3 * c + k]);
-  const std::string path = std::string(CORVANE_GAME_DIR) + "/../ship_band.png";
-  const int32_t rows = static_cast<int32_t>(sheet.size() / 640);
-  EXPECT_NE(stbi_write_png(path.c_str(), 640, rows, 3, rgb.data(), 640 * 3), 0);
+  WriteSheet("ship_band.png", sheet, 640, "ART/2DWATER2.PCX");
+}
+
+// Every aircraft model in its five views, one model a row, on the sky's
+// horizon colour; the side view again mirrored, as a plane crossing to the
+// right shows.
+TEST_F(ShipBandArt, ASheetOfAircraftIsWrittenToLookAt) {
+  const auto* bank = reinterpret_cast<const ShapeBank*>(g3dAirShapes);
+  ASSERT_NE(bank, nullptr);
+  ASSERT_GE(GfxBankCount(bank), kAirFramesPerModel * kAirModelCount);
+  constexpr int32_t kCell = 110, kWidth = 6 * kCell, kModelsPerSheet = 27;
+  for (int32_t half = 0; half < 2; ++half) {
+    std::vector<uint8_t> sheet(static_cast<size_t>(kWidth) * kCell * kModelsPerSheet, 60);
+    Bitmap bitmap{sheet.data(), kWidth - 1, kCell * kModelsPerSheet - 1, 0, 0};
+    const View view{&bitmap, 0, 0, kWidth - 1, kCell * kModelsPerSheet - 1};
+    std::vector<uint8_t> work(300 * 300);
+    for (int32_t row = 0; row < kModelsPerSheet; ++row) {
+      const int32_t m = half * kModelsPerSheet + row;
+      for (int32_t f = 0; f <= kAirFramesPerModel; ++f) {
+        const int32_t shape = m * kAirFramesPerModel + (f == kAirFramesPerModel ? 2 : f);
+        // At half size, so that the largest fit their cells.
+        GfxDrawShapeXform(&view, bank, shape, f * kCell + kCell / 2, row * kCell + kCell / 2, work.data(), 0,
+                          f == kAirFramesPerModel ? -32768 : 32768, 32768, 0);
+      }
+    }
+    WriteSheet(half == 0 ? "aircraft_1.png" : "aircraft_2.png", sheet, kWidth, "ART/SKY-1.PCX");
+  }
+}
+
+// The outside view's effects 20..118 at twice their size, ten a row, each
+// standing on its cell's bottom.
+TEST_F(ShipBandArt, ASheetOfTheOutsideEffectsIsWrittenToLookAt) {
+  const auto* bank = reinterpret_cast<const ShapeBank*>(g3dSpriteShapes);
+  ASSERT_NE(bank, nullptr);
+  ASSERT_GE(GfxBankCount(bank), 119);
+  constexpr int32_t kCellW = 64, kCellH = 84, kWidth = 10 * kCellW, kRows = 11;
+  std::vector<uint8_t> sheet(static_cast<size_t>(kWidth) * kCellH * kRows, 60);
+  Bitmap bitmap{sheet.data(), kWidth - 1, kCellH * kRows - 1, 0, 0};
+  const View view{&bitmap, 0, 0, kWidth - 1, kCellH * kRows - 1};
+  std::vector<uint8_t> work(240 * 240);
+  for (int32_t k = 20; k < 119; ++k) {
+    const int32_t cell = k - 20, h = GfxShapeSize(bank, k) & 0xFFFF;
+    const int32_t scale = k == 111 || k == 118 ? 36000 : 2 * 65536;
+    GfxDrawShapeXform(&view, bank, k, cell % 10 * kCellW + 2, cell / 10 * kCellH + kCellH - 2 - h * scale / 65536, work.data(),
+                      0, scale, scale, 0);
+  }
+  WriteSheet("effects.png", sheet, kWidth, "ART/SKY-1.PCX");
 }
 
 }  // namespace
