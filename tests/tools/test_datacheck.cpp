@@ -40,6 +40,13 @@ void Put(Bytes& file, size_t at, T value) {
   std::memcpy(file.data() + at, &value, sizeof value);
 }
 
+// The offset of entry k's shape in a shape bank.
+int32_t EntryOffset(const Bytes& bank, int32_t k) {
+  int32_t offset;
+  std::memcpy(&offset, bank.data() + 8 + 8 * k, 4);
+  return offset;
+}
+
 // The fixture's files are public: the cases below break them from outside.
 class DatacheckTest : public ::testing::Test {
  public:
@@ -235,11 +242,6 @@ TEST(DatacheckMapArt, TheMapsBanksMustHoldWhatTheMapDraws) {
 TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / "datacheck_band_art";
-  auto entry = [](const Bytes& b, int32_t k) {
-    int32_t offset;
-    std::memcpy(&offset, b.data() + 8 + 8 * k, 4);
-    return offset;
-  };
   struct Case {
     const char* what;
     const char* file;  // under the game folder
@@ -254,9 +256,9 @@ TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
       {"a short profile file", "DATA/2dships.dat", [](Bytes& b) { b.resize(9504); }, "not 11880 bytes"},
       {"no profile picture", "DATA/000.shp", nullptr, "000.shp: missing"},
       {"a gun group short", "DATA/2dguns.shp", [](Bytes& b) { Put<int32_t>(b, 4, 69); }, "fewer than 70"},
-      {"a fire hung from its corner", "DATA/2dsprite.shp", [&](Bytes& b) { Put<int32_t>(b, 8 + 8 * 13, entry(b, 41)); },
+      {"a fire hung from its corner", "DATA/2dsprite.shp", [](Bytes& b) { Put<int32_t>(b, 8 + 8 * 13, EntryOffset(b, 41)); },
        "fire 13 not drawn about its centre"},
-      {"a bow wave drawn about its centre", "DATA/2dsprite.shp", [&](Bytes& b) { Put<int32_t>(b, 8 + 8 * 41, entry(b, 0)); },
+      {"a bow wave drawn about its centre", "DATA/2dsprite.shp", [](Bytes& b) { Put<int32_t>(b, 8 + 8 * 41, EntryOffset(b, 0)); },
        "bow wave 41 not hung"},
       {"a narrow water band", "ART/2DWATER2.PCX", [](Bytes& b) { Put<int16_t>(b, 8, 319); }, "not 640 x 108"},
   };
@@ -290,11 +292,6 @@ TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
 TEST(DatacheckViewArt, EveryAircraftModelHasItsFramesDrawnAboutTheCentre) {
   const Bytes built = Load("3dair_4.shp");
   ASSERT_FALSE(built.empty());
-  auto entry = [](const Bytes& b, int32_t k) {
-    int32_t offset;
-    std::memcpy(&offset, b.data() + 8 + 8 * k, 4);
-    return offset;
-  };
   struct Case {
     const char* what;
     std::function<void(Bytes&)> breakIt;
@@ -304,10 +301,10 @@ TEST(DatacheckViewArt, EveryAircraftModelHasItsFramesDrawnAboutTheCentre) {
       {"the built models", [](Bytes&) {}, nullptr},
       {"the last model missing", [](Bytes& b) { Put<int32_t>(b, 4, 5 * kAirModelCount - 5); }, "fewer than"},
       {"a frame hung from its corner",
-       [&](Bytes& b) {
+       [](Bytes& b) {
          // The picture's rectangle moved so that its top-left corner is the
          // drawing point.
-         const int32_t at = entry(b, 7);
+         const int32_t at = EntryOffset(b, 7);
          int32_t x0, y0, x1, y1;
          std::memcpy(&x0, b.data() + at + 8, 4);
          std::memcpy(&y0, b.data() + at + 12, 4);

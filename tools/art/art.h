@@ -54,6 +54,9 @@ struct Canvas {
   Canvas& operator=(const Canvas&) = delete;
 };
 
+// A fixed scramble of three numbers, for the ordered breaks and flecks of
+// foam, smoke and flame that must come out the same at every build.
+uint32_t ArtHash(int32_t x, int32_t y, int32_t k);
 // Drawing helpers (canvas coordinates, inclusive rectangles).
 void ArtRect(Canvas& c, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour);
 // A vertical blend through `count` entries from `first`, top to bottom,

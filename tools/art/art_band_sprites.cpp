@@ -150,15 +150,6 @@ void AddMount(BankBuilder& bank, const Look& l, Frame f) {
 
 // ---------------------------------------------------------------------------
 
-// A small hash for ordered breaks in foam and smoke.
-uint32_t Hash(int32_t x, int32_t y, int32_t k) {
-  uint32_t v = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-               static_cast<uint32_t>(k) * 83492791u;
-  v ^= v >> 13;
-  v *= 0x5bd1e995u;
-  return v ^ (v >> 15);
-}
-
 // A shell's burst on the deck: a white core with rays, then dark smoke that
 // spreads and thins. Centred drawing point.
 void AddHitFlashes(BankBuilder& bank, int32_t count) {
@@ -179,8 +170,8 @@ void AddHitFlashes(BankBuilder& bank, int32_t count) {
       const int32_t r = 4 + k / 2;
       for (int32_t y = -r; y <= r; ++y)
         for (int32_t x = -r; x <= r; ++x) {
-          if (x * x + y * y > r * r || static_cast<int32_t>(Hash(x, y, k) % 10) < k - 3) continue;
-          GfxSetPixel(&c.view, m + x, m + y, D(1 + static_cast<int32_t>(Hash(y, x, k) % 3)));
+          if (x * x + y * y > r * r || static_cast<int32_t>(ArtHash(x, y, k) % 10) < k - 3) continue;
+          GfxSetPixel(&c.view, m + x, m + y, D(1 + static_cast<int32_t>(ArtHash(y, x, k) % 3)));
         }
       if (k < 6) ArtDisc(c, m, m, 2, 2, kFire + 6);
     }
@@ -198,13 +189,13 @@ void AddFires(BankBuilder& bank, int32_t count) {
     for (int32_t y = -my; y <= my; ++y)
       for (int32_t x = -mx; x <= mx; ++x) {
         const double d = std::pow(x / static_cast<double>(mx), 2) + std::pow(y / static_cast<double>(my), 2);
-        if (d > 1.0 || Hash(x, y, k) % 3 == 0) continue;
-        GfxSetPixel(&c.view, mx + x, my + y, D(1 + static_cast<int32_t>(Hash(x, y, k + 9) % 2)));
+        if (d > 1.0 || ArtHash(x, y, k) % 3 == 0) continue;
+        GfxSetPixel(&c.view, mx + x, my + y, D(1 + static_cast<int32_t>(ArtHash(x, y, k + 9) % 2)));
       }
     for (int32_t i = 0; i < 5; ++i) {
-      const int32_t x = mx - 6 + static_cast<int32_t>(Hash(i, k, 1) % 13), y = my - 3 + static_cast<int32_t>(Hash(i, k, 2) % 7);
+      const int32_t x = mx - 6 + static_cast<int32_t>(ArtHash(i, k, 1) % 13), y = my - 3 + static_cast<int32_t>(ArtHash(i, k, 2) % 7);
       ArtDisc(c, x, y, 3, 2, kFire + 5);
-      ArtDisc(c, x, y, 1, 1, kFire + 11 + static_cast<int32_t>(Hash(i, k, 3) % 5));
+      ArtDisc(c, x, y, 1, 1, kFire + 11 + static_cast<int32_t>(ArtHash(i, k, 3) % 5));
     }
     bank.Add(c, mx, my);
   }
@@ -226,7 +217,7 @@ void AddBowWaves(BankBuilder& bank, int32_t count) {
         for (int32_t t = 0; t < thick; ++t) {
           const int32_t y = mid + side * static_cast<int32_t>(std::lround(off - t));
           // Breaks that drift aft as the loop runs, more of them further out.
-          if (static_cast<int32_t>(Hash(d + k * 3, side, t) % 100) < d * 60 / apex) continue;
+          if (static_cast<int32_t>(ArtHash(d + k * 3, side, t) % 100) < d * 60 / apex) continue;
           GfxSetPixel(&c.view, apex - d, y, d < 40 ? D(7) : d < 80 ? D(6) : kMapPlate + 7);
         }
       }

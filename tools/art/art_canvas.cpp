@@ -17,6 +17,14 @@ Canvas::Canvas(int32_t w, int32_t h, int32_t fill)
   view = View{&bitmap, 0, 0, w - 1, h - 1};
 }
 
+uint32_t ArtHash(int32_t x, int32_t y, int32_t k) {
+  uint32_t v = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+               static_cast<uint32_t>(k) * 83492791u;
+  v ^= v >> 13;
+  v *= 0x5bd1e995u;
+  return v ^ (v >> 15);
+}
+
 void ArtRect(Canvas& c, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour) {
   for (int32_t y = std::max(0, y0); y <= std::min(c.height - 1, y1); ++y)
     for (int32_t x = std::max(0, x0); x <= std::min(c.width - 1, x1); ++x)

@@ -21,14 +21,6 @@ int32_t AddDot(BankBuilder& bank) {
   return bank.Add(c, 0, 0);
 }
 
-uint32_t Hash(int32_t x, int32_t y, int32_t k) {
-  uint32_t v = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-               static_cast<uint32_t>(k) * 83492791u;
-  v ^= v >> 13;
-  v *= 0x5bd1e995u;
-  return v ^ (v >> 15);
-}
-
 // A ragged puff: a disc whose pixels thin out by `sparse` (0 solid .. 1
 // gone) towards its rim, each pixel one of `count` shades from `first`.
 void Puff(Canvas& c, int32_t cx, int32_t cy, int32_t r, int32_t first, int32_t count, double sparse, int32_t seed) {
@@ -36,7 +28,7 @@ void Puff(Canvas& c, int32_t cx, int32_t cy, int32_t r, int32_t first, int32_t c
     for (int32_t x = -r; x <= r; ++x) {
       const double d = std::sqrt(static_cast<double>(x * x + y * y)) / std::max(1, r);
       if (d > 1.0) continue;
-      if ((Hash(x, y, seed) % 100) / 100.0 < sparse * d) continue;
+      if ((ArtHash(x, y, seed) % 100) / 100.0 < sparse * d) continue;
       const int32_t shade = std::clamp(static_cast<int32_t>((1.0 - d) * count + (y < 0 ? 1 : 0)), 0, count - 1);
       GfxSetPixel(&c.view, cx + x, cy + y, first + shade);
     }
@@ -77,10 +69,10 @@ void AddFires(BankBuilder& bank, int32_t count) {
     Puff(c, kW / 2 + (k % 5) - 2, 9, 8, kSmoke, 3, 0.6, k);
     Puff(c, kW / 2 - (k % 3), 15, 7, kSmoke + 1, 3, 0.4, k + 20);
     for (int32_t i = 0; i < 5; ++i) {
-      const int32_t x = 4 + i * 4 + static_cast<int32_t>(Hash(i, k, 1) % 3);
-      const int32_t tall = 6 + static_cast<int32_t>(Hash(i, k, 2) % 10);
-      ArtPolygon(c, {x - 3, kH - 1, x, kH - 1 - tall, x + 3, kH - 1}, kFire + 6 + static_cast<int32_t>(Hash(i, k, 3) % 4));
-      ArtPolygon(c, {x - 1, kH - 1, x, kH - 1 - tall * 2 / 3, x + 1, kH - 1}, kFire + 12 + static_cast<int32_t>(Hash(i, k, 4) % 4));
+      const int32_t x = 4 + i * 4 + static_cast<int32_t>(ArtHash(i, k, 1) % 3);
+      const int32_t tall = 6 + static_cast<int32_t>(ArtHash(i, k, 2) % 10);
+      ArtPolygon(c, {x - 3, kH - 1, x, kH - 1 - tall, x + 3, kH - 1}, kFire + 6 + static_cast<int32_t>(ArtHash(i, k, 3) % 4));
+      ArtPolygon(c, {x - 1, kH - 1, x, kH - 1 - tall * 2 / 3, x + 1, kH - 1}, kFire + 12 + static_cast<int32_t>(ArtHash(i, k, 4) % 4));
     }
     ArtRect(c, 2, kH - 2, kW - 3, kH - 1, kFire + 13);
     bank.Add(c, 0, 0);
@@ -126,8 +118,8 @@ void AddColumns(BankBuilder& bank, int32_t count) {
     const int32_t spread = std::min(kW / 2 - 1, 3 + k / 3);
     ArtRect(c, m - spread, base - 1, m + spread, base, kFoam + 5);
     for (int32_t i = 0; i < k; ++i) {
-      const int32_t x = m - spread + static_cast<int32_t>(Hash(i, k, 7) % (2 * spread + 1));
-      GfxSetPixel(&c.view, x, base - 2 - static_cast<int32_t>(Hash(i, k, 8) % std::max(1, h / 2 + 1)), kFoam + 6);
+      const int32_t x = m - spread + static_cast<int32_t>(ArtHash(i, k, 7) % (2 * spread + 1));
+      GfxSetPixel(&c.view, x, base - 2 - static_cast<int32_t>(ArtHash(i, k, 8) % std::max(1, h / 2 + 1)), kFoam + 6);
     }
     bank.Add(c, 0, 0);
   }
@@ -155,7 +147,7 @@ void AddSideBowWaves(BankBuilder& bank, int32_t count) {
   for (int32_t k = 0; k < count; ++k) {
     Canvas c(kW, kH, kKey);
     for (int32_t x = 0; x < kW; ++x) {
-      const int32_t h = std::max(1, (kH - 1) * x / (kW - 1) - static_cast<int32_t>(Hash(x, k, 3) % 2));
+      const int32_t h = std::max(1, (kH - 1) * x / (kW - 1) - static_cast<int32_t>(ArtHash(x, k, 3) % 2));
       ArtRect(c, x, kH - h, x, kH - 1, x > kW * 2 / 3 ? kFoam + 7 : kFoam + 5);
     }
     GfxSetPixel(&c.view, kW - 2 - k, 0, kFoam + 7);
@@ -170,7 +162,7 @@ void AddHeadOnBowWaves(BankBuilder& bank, int32_t count) {
     Canvas c(kW, kH, kKey);
     for (int32_t x = 0; x < kW; ++x) {
       const int32_t d = std::abs(x - kW / 2);
-      const int32_t h = std::max(1, kH - 1 - d * (kH - 1) / (kW / 2) + static_cast<int32_t>(Hash(x, k, 5) % 2));
+      const int32_t h = std::max(1, kH - 1 - d * (kH - 1) / (kW / 2) + static_cast<int32_t>(ArtHash(x, k, 5) % 2));
       ArtRect(c, x, kH - h, x, kH - 1, d < 4 ? kFoam + 7 : kFoam + 5);
     }
     bank.Add(c, 0, 0);
@@ -182,8 +174,8 @@ void AddSmoke(BankBuilder& bank) {
   constexpr int32_t kW = 100, kH = 40;
   Canvas c(kW, kH, kKey);
   for (int32_t i = 0; i < 9; ++i) {
-    const int32_t r = 9 + static_cast<int32_t>(Hash(i, 0, 1) % 8);
-    const int32_t x = 12 + i * 10, y = kH - 1 - r + static_cast<int32_t>(Hash(i, 0, 2) % 4);
+    const int32_t r = 9 + static_cast<int32_t>(ArtHash(i, 0, 1) % 8);
+    const int32_t x = 12 + i * 10, y = kH - 1 - r + static_cast<int32_t>(ArtHash(i, 0, 2) % 4);
     Puff(c, x, std::min(y, kH - 1 - r), r, kSmoke + 1, 5, 0.35, i);
   }
   bank.Add(c, 0, 0);
