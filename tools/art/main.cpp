@@ -1,11 +1,11 @@
-// Draws the pictures and the shape banks and model placeholders that the
-// programs load at start-up, into a game folder:
+// Draws the pictures, shape banks and models that the programs load, into a
+// game folder:
 //
 //   art GAME_DIR FONT_DIR NAVY_FILE...
 //
 // GAME_DIR gets ART/*.PCX and DATA/*.SHP, *.dat; FONT_DIR holds the BDF
 // faces the pictures' lettering is set in; the navies' files give the ship
-// classes whose models are drawn.
+// classes and aircraft whose models and band profiles are drawn.
 #include <cstdio>
 #include <string>
 #include <vector>

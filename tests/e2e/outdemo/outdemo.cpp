@@ -12,6 +12,7 @@
 // The program prints each phase's clock and where the enemy stands.
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -40,6 +41,7 @@
 #include "platform/mem.h"
 #include "platform/res.h"
 #include "platform/vid.h"
+#include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/shell.h"
 #include "stations/ins.h"
@@ -134,6 +136,22 @@ void StageDuel(int16_t own, int16_t enemy) {
   }
   for (SmokeCloud& c : gSmokeClouds) c.countdown = -1;
   gSmokeClouds[0] = {b.x + 60000, b.y - 40000, 200};
+  // Aircraft of the enemy's navy overhead: one crossing to the right 400
+  // yards out at 900 feet, one coming on lower, banking as it climbs.
+  for (Flight& f : gFlights) f.state = kAirSlotFree;
+  const int32_t air[2][5] = {{-6000, 40000, 90, 900, 0}, {9000, 60000, 180, 400, 3}};
+  for (int32_t i = 0; i < 2; ++i) {
+    Flight& f = gFlights[i];
+    f = Flight{};
+    f.state = 0;
+    f.nation = b.nation;
+    f.type = static_cast<int8_t>(std::max(0, std::min<int32_t>(3 * i, gAircraftTypeCount[b.nation] - 1)));
+    f.x = a.x + air[i][0];
+    f.y = a.y - air[i][1];
+    f.heading = static_cast<float>(air[i][2]);
+    f.altitude = air[i][3];
+    f.climbOrder = static_cast<int16_t>(air[i][4]);
+  }
 }
 
 // The first ship of each type abreast, 450 yards apart, 5,000 yards ahead,

@@ -109,6 +109,10 @@ TEST_F(OutDemoRun, TheStripShowsSkySeaAndTheEnemyBroadside) {
   EXPECT_GT(Count(day, kStripX + 150, kStripY + 30, 80, 37, 96, 127), 0);
   EXPECT_GT(Count(day, kTurretX, kTurretY, kTurretW, kTurretH, 16, 47),
             2 * Count(day, kStripX, kStripY, kStripW, kStripH, 16, 47));
+  // The aircraft overhead, in the hull colours well above the horizon: one
+  // left of the centre crossing, one right of it coming on.
+  EXPECT_GT(Count(day, kStripX + 100, kStripY, 89, 60, 16, 31), 10);
+  EXPECT_GT(Count(day, kStripX + 200, kStripY, 100, 60, 16, 31), 3);
 }
 
 TEST_F(OutDemoRun, NightIsTheSamePictureUnderTheNightPalette) {
