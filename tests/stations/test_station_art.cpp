@@ -91,7 +91,6 @@ class ShipBandArt : public ::testing::Test {
 
 TEST_F(ShipBandArt, EveryClassFitsTheBandWithItsMountsOnItsHull) {
   ASSERT_GT(gShipClassCount, 0);
-  std::vector<bool> seen(kProfileCount, false);
   for (int32_t cls = 0; cls < gShipClassCount; ++cls) {
     SCOPED_TRACE(testing::Message() << "class " << cls);
     ShipFreeArrays(kSlot);
@@ -120,11 +119,8 @@ TEST_F(ShipBandArt, EveryClassFitsTheBandWithItsMountsOnItsHull) {
       EXPECT_TRUE(Silhouette(picture[static_cast<size_t>(top + y) * kProfileBandWidth + left + x]))
           << "position " << q << " off the hull";
     }
-    // The class whose figures the picture was drawn from shows every mount.
-    if (!seen[profile]) {
-      EXPECT_EQ(positions, std::min<int32_t>(gShipGunMountCount[kSlot], 24));
-    }
-    seen[profile] = true;
+    // Every mount at a place of its own, sisters sharing a picture too.
+    EXPECT_EQ(positions, std::min<int32_t>(gShipGunMountCount[kSlot], 24));
     InsDrawShipProfile(kSlot, 0);
     for (int32_t m = 0; m < gShipGunMountCount[kSlot] && m < positions; ++m) {
       const int16_t x = Position(profile, m, 0), y = Position(profile, m, 1);

@@ -253,6 +253,8 @@ TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
       {"a mount below the hull", "DATA/2dships.dat", [](Bytes& b) { Put<int16_t>(b, 2, 300); }, "slot 0 lies off the hull"},
       {"a mount ahead of the bow", "DATA/2dships.dat", [](Bytes& b) { Put<int16_t>(b, 0, 639); }, "slot 0 lies off the hull"},
       {"a gun kind past the table", "DATA/2dships.dat", [](Bytes& b) { b[9504] = 16; }, "gun kind 16 outside 0..15"},
+      {"a slot more than the class's mounts", "DATA/2dships.dat", [](Bytes& b) { Put<int32_t>(b, 4 * 23, 0x00050005); },
+       "class 0 has 10 gun mounts, profile 0 11 slots"},
       {"a short profile file", "DATA/2dships.dat", [](Bytes& b) { b.resize(9504); }, "not 11880 bytes"},
       {"no profile picture", "DATA/000.shp", nullptr, "000.shp: missing"},
       {"a gun group short", "DATA/2dguns.shp", [](Bytes& b) { Put<int32_t>(b, 4, 69); }, "fewer than 70"},
@@ -279,7 +281,7 @@ TEST(DatacheckBandArt, TheBandsArtMustHoldWhatTheBandDraws) {
                                                         static_cast<std::streamsize>(file.size()));
     }
     datacheck::Report r;
-    datacheck::CheckBandArt(dir.string(), {{0, 100, 0, 0}}, r);
+    datacheck::CheckBandArt(dir.string(), {{0, 100, 0, 0, 10}}, r);
     if (c.expected == nullptr) {
       for (const std::string& e : r.errors) ADD_FAILURE() << e;
     } else {

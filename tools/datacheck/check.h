@@ -34,6 +34,7 @@ struct TypeCounts {
 // A class's index-entry art numbers.
 struct ArtEntry {
   int32_t model, scale, profile, layout;
+  int32_t mounts = -1;  // the class's gun mounts, -1 while its record is unread
 };
 
 // What the ship database needs of the arena at worst: one ship slot built
@@ -99,7 +100,8 @@ void CheckAircraftModels(const Bytes& file, Report& report);
 // The ship band's art (DATA/NNN.shp of every class's profile, 2dships.dat,
 // 2dguns.shp, 2dsprite.shp, ART/2DWATER2.PCX): each profile fits the band
 // in the silhouette colours, each used slot lies on its hull and names a
-// gun kind 0..15, the banks hold every entry the band draws with their
+// gun kind 0..15, each class has as many gun mounts as its profile has used
+// slots (up to 24), the banks hold every entry the band draws with their
 // drawing points where it puts them.
 void CheckBandArt(const std::string& gameDir, const std::vector<ArtEntry>& art, Report& report);
 

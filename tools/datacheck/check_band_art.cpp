@@ -3,6 +3,7 @@
 // with a gun kind the mount bank draws, the mount bank and the band's
 // sprites holding every entry the band reads with their drawing points where
 // the band puts them, and the water picture the band's size.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -94,8 +95,22 @@ void CheckBandArt(const std::string& gameDir, const std::vector<ArtEntry>& art, 
     report.Error("2dships.dat", "missing or not " + std::to_string(kProfileFileBytes) + " bytes");
   } else {
     std::vector<bool> checked(kProfileCount, false);
-    for (const ArtEntry& a : art) {
-      if (a.profile < 0 || a.profile >= kProfileCount || checked[static_cast<size_t>(a.profile)]) continue;
+    for (size_t k = 0; k < art.size(); ++k) {
+      const ArtEntry& a = art[k];
+      if (a.profile < 0 || a.profile >= kProfileCount) continue;
+      // The band draws a class's mounts at its profile's slots in turn: a
+      // class sharing a sister's picture must have her arrangement.
+      int32_t used = 0;
+      for (int32_t q = 0; q < kSlots; ++q) {
+        int16_t x;
+        std::memcpy(&x, positions.data() + static_cast<size_t>(a.profile) * kPositionBytes + 4 * q, 2);
+        used += x != -1 ? 1 : 0;
+      }
+      if (a.mounts >= 0 && used != std::min(a.mounts, kSlots)) {
+        report.Error("2dships.dat", "class " + std::to_string(k) + " has " + std::to_string(a.mounts) + " gun mounts, profile " +
+                                        std::to_string(a.profile) + " " + std::to_string(used) + " slots");
+      }
+      if (checked[static_cast<size_t>(a.profile)]) continue;
       checked[static_cast<size_t>(a.profile)] = true;
       CheckProfile(data, a.profile, positions, report);
     }

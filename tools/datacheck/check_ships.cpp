@@ -266,6 +266,7 @@ void CheckShips(const Bytes& file, const TypeCounts& counts, std::vector<ArtEntr
       continue;
     }
     at += static_cast<size_t>(e.length);
+    art.back().mounts = c.gunMounts;
     const Ship ship = DbReadAt<Ship>(rec + c.templateAt);
     ClassCheck check{rec, c, ship, counts, where + " (" + std::string(ship.name, strnlen(ship.name, sizeof ship.name)) + ")", report};
     if (c.decks < 2 || c.decks > 3 || c.rows > kMaxRows || c.columns > kMaxColumns) {
