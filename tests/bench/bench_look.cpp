@@ -1,7 +1,7 @@
 // A full outside view of the turret's window and of the bridges' strip over
 // a shipped scenario's models: the sky picture, the sea's marks, 20 ships
-// (10 burning, every gun firing), all 100 shells in flight, 50 splashes and
-// smoke, by day.
+// (10 burning, every gun firing), all 100 shells in flight, 50 splashes,
+// smoke and 20 aircraft, by day.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,6 +23,7 @@
 #include "core/world/world.h"
 #include "platform/gfx.h"
 #include "platform/mem.h"
+#include "sim/air.h"
 #include "sim/dmg.h"
 #include "sim/shell.h"
 #include "stations/look.h"
@@ -87,6 +88,18 @@ struct ViewWorld {
     for (int32_t i = 0; i < kSplashSlots; ++i)
       gSplashes[i] = {own.x - 60000 + i * 2500, own.y - 300000 - i * 1000, i < 50 ? 1 + i % 19 : -1, 3};
     for (int32_t i = 0; i < kSmokeCloudCount; ++i) gSmokeClouds[i] = {own.x + i * 3000, own.y - 350000, i < 10 ? 100 : -1};
+    for (int32_t i = 0; i < kFlightSlots; ++i) {
+      Flight& f = gFlights[i];
+      f = Flight{};
+      f.state = i < 20 ? 0 : kAirSlotFree;
+      f.nation = static_cast<int8_t>(i % 5);
+      f.type = static_cast<int8_t>(i % 7);
+      f.x = own.x - 80000 + i * 8000;
+      f.y = own.y - 30000 - i * 15000;
+      f.altitude = 500 + i * 150;
+      f.heading = static_cast<float>(i * 45 % 360);
+      f.climbOrder = static_cast<int16_t>(i % 3 - 1);
+    }
     LookAllocWaves();
   }
 };
