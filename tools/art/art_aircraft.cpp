@@ -352,7 +352,8 @@ bool ArtWriteAircraft(const std::string& dataDir, const std::vector<std::string>
     for (const std::string& f : navyFiles) {
       const shipdb::NationSource n = shipdb::ReadNation(f);
       for (size_t t = 0; t < n.aircraft.size(); ++t) {
-        const int32_t m = t < static_cast<size_t>(kAirModelTypeColumns) ? gAirModelIndex[n.nation][t] : -1;
+        const bool listed = n.nation >= 0 && n.nation < 5 && t < static_cast<size_t>(kAirModelTypeColumns);
+        const int32_t m = listed ? gAirModelIndex[n.nation][t] : -1;
         if (m < 0 || m >= kAirModelCount || !Names(kPlanes[m], n.aircraft[t].key)) {
           std::fprintf(stderr, "art: aircraft %s of nation %d has no model of its own in gAirModelIndex\n",
                        n.aircraft[t].key.c_str(), n.nation);
