@@ -12,6 +12,7 @@
 #include "core/world/calendar.h"
 #include "core/world/world.h"
 #include "platform/gui_style.h"
+#include "platform/host/host.h"
 #include "platform/kit.h"
 #include "platform/res.h"
 #include "platform/shape.h"
@@ -177,7 +178,12 @@ int32_t MsgBarDrawUnitName() {
 int32_t MsgBarDrawPauseLamp() {
   if (gHoldFlags == gMsgBarCache.hold) return 0;
   gMsgBarCache.hold = gHoldFlags;
-  if (gSprites != nullptr) GfxDrawShape(&gMsgBarView, gSprites, (gHoldFlags & 1) != 0 ? 0 : 1, 619, 3);
+  const bool paused = (gHoldFlags & 1) != 0;
+  // Runs without a screen see the lamp in the host log.
+  static int32_t loggedLamp = -1;
+  if (loggedLamp != (paused ? 1 : 0)) HostLogEvent("pause", paused ? "on" : "off");
+  loggedLamp = paused ? 1 : 0;
+  if (gSprites != nullptr) GfxDrawShape(&gMsgBarView, gSprites, paused ? 0 : 1, 619, 3);
   gMsgBarDirty = true;
   return -1;
 }

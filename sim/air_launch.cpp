@@ -5,6 +5,7 @@
 #include "core/world/geo.h"
 #include "core/world/world.h"
 #include "sim/air.h"
+#include "sim/combat_log.h"
 #include "sim/air_util.h"
 
 using namespace airutil;
@@ -175,5 +176,7 @@ int32_t AirLaunchGroup(int16_t unit, int16_t count, uint8_t mission,
       break;
   }
   gAirGroups[side][slot] = g;
+  if (mission >= AIRMISSION_LEVEL_BOMB_LAND && mission <= AIRMISSION_TORPEDO_BOMB)
+    CombatLogStrike(unit, count, t->name);
   return slot;
 }

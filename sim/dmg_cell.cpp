@@ -7,6 +7,7 @@
 #include "core/world/geo.h"
 #include "core/msg.h"
 #include "core/world/rand.h"
+#include "sim/combat_log.h"
 #include "sim/dmg.h"
 #include "sim/gun.h"
 
@@ -34,6 +35,7 @@ void SetEntry(uint8_t* list, int32_t length, int32_t index, uint8_t state) {
 
 void CatchSeriousFire(int16_t ship, CompartmentCell* cell) {
   if (cell->state != CELLSTATE_NORMAL) return;
+  if (cell->fire == FIRE_NONE) CombatLogFire(ship);
   if (cell->fire < FIRE_SERIOUS) cell->fire = FIRE_SERIOUS;
   gShipBurning[ship] = 1;
 }
@@ -243,6 +245,7 @@ void DmgStartFire(int16_t ship, int32_t layer, int32_t cell) {
   if (contents == CELL_VOID || (contents >= CELL_SCREW && contents < CELL_CATAPULT)) return;
   if (contents == CELL_EMPTY && RandBelow(100) > 25) return;
   CompartmentCell* c = &g.cells[index];
+  if (c->fire == FIRE_NONE) CombatLogFire(ship);
   int32_t level = c->fire + 1;
   if (RandBelow(120) < 10) ++level;
   if (RandBelow(120) < 5) ++level;

@@ -8,6 +8,7 @@
 #include "core/world/geo.h"
 #include "core/world/rand.h"
 #include "core/session.h"
+#include "sim/combat_log.h"
 #include "sim/dmg.h"
 
 namespace {
@@ -56,6 +57,7 @@ void Flood(int16_t ship, const DmgGrid& g, int32_t i, CompartmentCell* c) {
   const int32_t bottom = g.decks - 1;
   const int32_t contents = g.contents[bottom * g.perDeck + i];
   if (c->flooding < kFloodedFull) {
+    if (c->flooding == 0) CombatLogFlood(ship);
     int32_t f = c->flooding + 1;
     if (RandBelow(100) < 25) ++f;
     f += s.speed / 15 + std::abs(s.rudder);

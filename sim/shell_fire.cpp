@@ -11,6 +11,7 @@
 #include "core/world/rand.h"
 #include "core/snd.h"
 #include "core/world/weather.h"
+#include "sim/combat_log.h"
 #include "sim/dmg.h"
 #include "sim/gun.h"
 #include "sim/shell.h"
@@ -189,6 +190,7 @@ void GunFireSalvo(int16_t ship, int16_t index, GunDirector* d, int32_t rounds) {
     if (m->director == static_cast<uint8_t>(index)) NoteFlightTime(m, seconds);
   }
   CountFired(ship, d->gunType, d->ammo, rounds);
+  CombatLogSalvo(ship, d->target);
   if (GunfireSoundDue(ship)) SndPlayEffect(RandBelow(2) == 0 ? kSfxGunfire : kSfxGunfireHeavy, -1, 0);
 }
 
@@ -199,6 +201,7 @@ void GunTurretFire(int16_t ship, int16_t index, GunMount* m, int32_t rounds) {
   const int32_t seconds = ShellLaunch(ship, -1, index, m->target, m->ammo, 0, rounds);
   NoteFlightTime(m, seconds);
   CountFired(ship, m->gunType, m->ammo, rounds);
+  CombatLogSalvo(ship, m->target);
   if (GunfireSoundDue(ship)) SndPlayEffect(kSfxGunfire, -1, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "core/world/rand.h"
 #include "core/snd.h"
 #include "core/world/weather.h"
+#include "sim/combat_log.h"
 #include "sim/dmg.h"
 #include "sim/gun.h"
 #include "sim/air.h"
@@ -160,6 +161,7 @@ void LandSalvo(const Shell& shell) {
     const int16_t struck = RoundStrikes(shell, x, y);
     int32_t cell = -1;
     if (struck != -1) {
+      CombatLogHit(struck, f);
       ++stats.hits;
       if (director != nullptr) ++director->hits;
       if (mount != nullptr) ++mount->hits;

@@ -156,6 +156,8 @@ constexpr HostInterface kHost = {
 }  // namespace
 
 void HeadlessLog(const std::string& line) {
+  for (const HeadlessReaction& r : H().reactions)
+    if (line.rfind(r.prefix, 0) == 0) HeadlessPressKey(r.key);
   if (H().log == nullptr) return;
   std::fputs(line.c_str(), H().log);
   std::fputc('\n', H().log);

@@ -97,6 +97,13 @@ bool ParseStep(const std::string& line, HeadlessStep& step) {
     step.kind = STEP_QUIT;
     return args.empty();
   }
+  if (verb == "react") {
+    step.kind = STEP_REACT;
+    if (args.size() < 2 || !HostKeyFromName(args[0].c_str(), &step.word, &step.shift)) return false;
+    const size_t at = line.find(args[0], line.find("react") + 5) + args[0].size();
+    step.text = Trim(line.substr(at));
+    return !step.text.empty();
+  }
   return false;
 }
 
@@ -139,11 +146,7 @@ bool Run(const HeadlessStep& s) {
       h.waitUntilUs = h.elapsedUs + s.value * 10000;
       return false;
     case STEP_KEY:
-      if (s.shift != 0) {
-        h.shift = static_cast<uint8_t>((h.shift & 0xF0) | s.shift);
-        h.shiftHeld = true;
-      }
-      HeadlessPushKey(s.word);
+      HeadlessPressKey(s);
       return true;
     case STEP_TYPE:
       h.typing = s.text;
@@ -180,11 +183,26 @@ bool Run(const HeadlessStep& s) {
     case STEP_QUIT:
       Quit("script");
       return false;
+    case STEP_REACT: {
+      HeadlessStep key = s;
+      key.kind = STEP_KEY;
+      h.reactions.push_back({s.text, key});
+      return false;
+    }
   }
   return false;
 }
 
 }  // namespace
+
+void HeadlessPressKey(const HeadlessStep& key) {
+  HeadlessState& h = H();
+  if (key.shift != 0) {
+    h.shift = static_cast<uint8_t>((h.shift & 0xF0) | key.shift);
+    h.shiftHeld = true;
+  }
+  HeadlessPushKey(key.word);
+}
 
 bool HeadlessParseScript(const std::string& path) {
   std::ifstream in(path);

@@ -25,6 +25,7 @@ enum HeadlessStepKind : int32_t {
   STEP_SEED,
   STEP_TIME,
   STEP_QUIT,
+  STEP_REACT,
 };
 
 struct HeadlessStep {
@@ -36,6 +37,13 @@ struct HeadlessStep {
   bool right = false;
   uint16_t word = 0;  // key
   uint8_t shift = 0;  // key: the shift byte held while it is pressed
+};
+
+// From a `react` step on: each log line that starts with `prefix` presses
+// the key of `key` (a STEP_KEY).
+struct HeadlessReaction {
+  std::string prefix;
+  HeadlessStep key;
 };
 
 struct HeadlessMouseCallback {
@@ -79,6 +87,7 @@ struct HeadlessState {
   std::deque<HeadlessMouseCallback> pending;
 
   std::vector<HeadlessStep> steps;
+  std::vector<HeadlessReaction> reactions;
   size_t nextStep = 0;
   int64_t waitUntilUs = 0;
   std::string typing;
@@ -121,6 +130,8 @@ void HeadlessPoll(bool idle);
 
 // Keyboard and mouse, as the script drives them.
 bool HeadlessPushKey(uint16_t word);
+// A key step's keystroke with its modifiers.
+void HeadlessPressKey(const HeadlessStep& key);
 void HeadlessMouseTo(int32_t x, int32_t y);
 void HeadlessMouseButton(bool right, bool down);
 

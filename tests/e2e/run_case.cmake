@@ -17,7 +17,8 @@
 # that leaves out that one file; with COPY in such a copy that leaves out
 # nothing, so that the files a run writes stay in WORK. NEXT_GAME and
 # NEXT_CASE run a second program after the first in the same folder, checked
-# the same way against NEXT_CASE.expect.
+# the same way against NEXT_CASE.expect; with SAME_LOG the two logs must
+# also be the same line for line (a battle played twice from one seed).
 cmake_minimum_required(VERSION 3.20)
 
 foreach(var GAME GAME_DIR WORK CASE)
@@ -161,6 +162,13 @@ set(failures "")
 run_and_check(${GAME} ${CASE} ${WORK}/run.log)
 if(DEFINED NEXT_GAME)
   run_and_check(${NEXT_GAME} ${NEXT_CASE} ${WORK}/next.log)
+  if(SAME_LOG)
+    file(READ ${WORK}/run.log first_log)
+    file(READ ${WORK}/next.log second_log)
+    if(NOT first_log STREQUAL second_log)
+      string(APPEND failures "the second run's log differs from the first's (run.log, next.log)\n")
+    endif()
+  endif()
 endif()
 if(failures)
   message(FATAL_ERROR "${failures}")

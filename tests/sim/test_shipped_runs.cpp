@@ -102,6 +102,15 @@ bool SurvivorOfBrokenForce(const std::vector<Ship>& start, int16_t k) {
   return false;
 }
 
+bool OneSideFoughtOut() {
+  int32_t inPlay[kSideCount] = {};
+  for (int16_t k = 0; k < gShipCount; ++k) {
+    const int8_t status = gShips[k].status;
+    if (status == SHIPSTATUS_ACTIVE || status == SHIPSTATUS_OPERATIONAL) ++inPlay[ShipSide(k)];
+  }
+  return inPlay[0] == 0 || inPlay[1] == 0;
+}
+
 bool OnLand(const Ship& s) {
   return GeoIsLand((s.x - kLandMapOrigin) / kLandCellSize, (s.y - kLandMapOrigin) / kLandCellSize) != 0;
 }
@@ -337,7 +346,11 @@ class ShippedRunTest : public ::testing::Test {
       CheckShips(second, r);
       if (home && std::none_of(gShips, gShips + gShipCount, AtSea)) break;
     }
-    EXPECT_EQ(gSessionState, SESSION_PLAYING) << "the session ended early";
+    // A battle may be fought out within the run: then one side has nothing
+    // left in play, as the end test asks.
+    if (gSessionState != SESSION_PLAYING) {
+      EXPECT_TRUE(OneSideFoughtOut()) << "the session ended early";
+    }
     for (int16_t side = 0; side < kSideCount; ++side) {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) r.docked += gTaskForces[side][t].flagship < 0 ? 1 : 0;
     }
