@@ -37,5 +37,7 @@ void KeyTimeFaster();
 void KeyVolumeStep(int32_t step);
 
 // 1 while a map point-entry prompt runs: hot keys and the menu bar are off,
-// and every key and right-button release goes to the station.
-extern int32_t gMapEntryActive;
+// and every key and right-button release goes to the station. It is the
+// map's own pick flag, which the stations set when they open a target pane.
+extern int32_t gMapPickPending;
+inline int32_t& gMapEntryActive = gMapPickPending;

@@ -5,8 +5,6 @@
 #include "core/stn.h"
 #include "platform/inp.h"
 
-int32_t gMapEntryActive;
-
 namespace {
 
 // A station switch is pending: the pass performs it after the pump, and

@@ -322,7 +322,7 @@ extern char gMapContactLines[5][30];
 extern int32_t gMapPopupSide;
 // Set by the stations that hold the game while a target pane waits.
 extern int8_t gMapPickIdle;
-extern int8_t gMapPickPending;
+extern int32_t gMapPickPending;
 
 // The flag bridge's shared pick list: a 32-byte text per row (per ship for
 // the ship lists) and per row the object it stands for.

@@ -17,7 +17,7 @@ const int32_t gMapIconSizeTable[kMapZoomLevels] = {200, 150, 75, 40, 20, 20, 10,
 MapViewState gMapView = {gMapScaleTable[kMapZoomAtLoad], kMapZoomAtLoad, 0, 0, 0, 0};
 // Beside the view that a reset clears them with.
 int8_t gMapPickIdle = -1;
-int8_t gMapPickPending = 0;
+int32_t gMapPickPending = 0;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/keys.h"
+#include "map/map.h"
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/world/world.h"
@@ -105,7 +106,8 @@ TEST_F(KeysTest, ConsumedKeysGiveZeroOthersComeBack) {
 }
 
 TEST_F(KeysTest, MapEntryPromptTurnsHotKeysOff) {
-  gMapEntryActive = 1;
+  gMapPickPending = 1;  // a station's target pane opened
+  EXPECT_EQ(gMapEntryActive, 1);
   EXPECT_EQ(KeyHotKeys(0x13B), 0x13B);
   EXPECT_EQ(KeyHotKeys(0x171), 0x171);
   EXPECT_EQ(gTimeLevel, 0);
