@@ -211,13 +211,14 @@ void DrawDirectorPanel(int32_t panel) {
     GstDrawKnob(333, Y + 46, knob);
   }
   const int32_t update = gGstScreenUpdate != 0 ? 1 : 0;
-  if ((d.damage == 1) != (c.damaged == 1)) {
-    c.damaged = d.damage == 1;
-    InsDrawLamp(&gScreenView, 452, Y + 38, c.damaged, update);
+  const int32_t damaged = d.damage == 1 ? 1 : 0, destroyed = d.damage == 2 ? 1 : 0;
+  if (damaged != c.damaged) {
+    c.damaged = damaged;
+    InsDrawLamp(&gScreenView, 452, Y + 38, damaged, update);
   }
-  if ((d.damage == 2) != (c.destroyed == 1)) {
-    c.destroyed = d.damage == 2;
-    InsDrawLamp(&gScreenView, 452, Y + 56, c.destroyed, update);
+  if (destroyed != c.destroyed) {
+    c.destroyed = destroyed;
+    InsDrawLamp(&gScreenView, 452, Y + 56, destroyed, update);
   }
   const int32_t shownTarget = inAction ? d.target : -3;
   if (shownTarget != c.target) {
