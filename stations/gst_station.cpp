@@ -257,7 +257,9 @@ void GstDrawTargetNeedle(const View* view, int32_t x, int32_t y, float bearing, 
   FillTurned(bar, 4, x, y, static_cast<int32_t>(bearing * 10.0f), 0, kNeedleColour);
   GfxDrawShape(view, gGunSprShapes, kNeedleTop, x, y);
   if (refresh != 0) {
-    const int32_t size = GfxShapeSize(gGunSprShapes, kNeedleTop);
+    // The dial's whole square: the hub on top may be smaller than the face.
+    const int32_t top = GfxShapeSize(gGunSprShapes, kNeedleTop), face = GfxShapeSize(gGunSprShapes, kNeedleBase);
+    const int32_t size = (face >> 16) > (top >> 16) ? face : top;
     UiUpdateRect(&gScreenView, x - kNeedleReach, y - kNeedleReach, x - kNeedleReach + (size >> 16) - 1,
                  y - kNeedleReach + (size & 0xFFFF) - 1);
   }

@@ -40,6 +40,8 @@ constexpr int32_t kMaxZoom = 3;
 constexpr int32_t kRepeatCs = 2;
 constexpr int32_t kMaxStep = 5;
 constexpr int32_t kZoomLabel[4] = {1, 2, 4, 8};
+// The flight-time counters hold -1 while idle, so their caches start below.
+constexpr int32_t kNoFlightDrawn = -1000;
 constexpr int32_t kViewX0 = 160, kViewY0 = 142, kViewX1 = 479, kViewY1 = 241;
 
 constexpr HotArea Area(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t action) {
@@ -102,17 +104,18 @@ void PostAtPointer(int32_t kind) {
 }
 
 void ResetCaches(bool destroyed) {
-  gCache = Cache{-1, -1.0f, -1, 255, 255, -1, -1, {-1, -1, -1}, {-1, -1, -1}, -1.0f, -2, -1, -1, -1, -1};
+  gCache = Cache{-1, -1.0f, -1, 255, 255, -1, -1, {-1, -1, -1}, {kNoFlightDrawn, kNoFlightDrawn, kNoFlightDrawn},
+                 -1.0f, -2, -1, -1, -1, -1};
   // A screen built for a destroyed mount already shows it so.
   if (destroyed) gCache.damage = kDestroyed;
 }
 
 // The caches of what only a mount in action shows.
 void ForgetActionCaches() {
-  gCache.counter = gCache.training = gCache.range = gCache.solution = gCache.target = -1;
+  gCache.counter = gCache.training = gCache.range = gCache.solution = -1;
   gCache.target = -2;
   gCache.needle = -1.0f;
-  for (int32_t& f : gCache.flight) f = -1;
+  for (int32_t& f : gCache.flight) f = kNoFlightDrawn;
 }
 
 bool Aimed(const GunMount& m) { return m.damage == 0 && m.target >= 0 && m.target < gShipCount; }

@@ -272,3 +272,25 @@ TEST_F(GstTurretTest, ATurretFiredByHandFiresInItsArcAndStopsAtItsLimit) {
 
 }  // namespace
 }  // namespace gsttest
+
+namespace gsttest {
+namespace {
+
+TEST_F(GstTurretTest, TheNeedlePointsAtTheTargetsTrueBearing) {
+  const struct {
+    int32_t dx, dy;
+    int32_t tipX, tipY;
+  } cases[] = {{100000, 0, 310, 361}, {0, 100000, 280, 391}, {-100000, 0, 250, 361}, {0, -100000, 280, 331}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy);
+    gShips[kEnemy].x = simtest::kCentreX + c.dx;
+    gShips[kEnemy].y = simtest::kCentreY + c.dy;
+    MakeLocal(0);
+    OpenTurret(0);
+    EXPECT_EQ(screen_[static_cast<size_t>(c.tipY) * 640 + c.tipX], 222);
+    GstLeave();
+  }
+}
+
+}  // namespace
+}  // namespace gsttest
