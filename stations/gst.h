@@ -89,6 +89,8 @@ void GstDrawTargetNeedle(const View* view, int32_t x, int32_t y, float bearing, 
 // centred in `width` pixels; with inAction 0 the box stays empty.
 void GstDrawTargetBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width, int16_t target,
                       int32_t inAction);
+// Sets the pointer's shape when it differs, keeping its colour.
+void GstSetCursorShape(int32_t shape);
 // Sends the station switch on to another station now, entering it in place
 // of the one asked for.
 void GstSendOn(int32_t station);

@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/game.h"
 #include "core/msgbar.h"
 #include "core/session.h"
-#include "core/shipmask.h"
-#include "core/snd.h"
 #include "core/startup.h"
 #include "core/world/geo.h"
 #include "core/world/shiparrays.h"
@@ -19,22 +16,18 @@
 #include "platform/res.h"
 #include "platform/ui_draw.h"
 #include "sim/gun.h"
-#include "sound/qim.h"
 #include "stations/gst.h"
+#include "stations/gst_parts.h"
 #include "stations/ins.h"
 #include "stations/stn_frame.h"
 
 namespace {
 
-constexpr int32_t kPanels = 2;
+constexpr int32_t kPanels = kGstPanels;
 constexpr int32_t kPanelStep = 253;
 constexpr int32_t kIconsPerPanel = kGstTurretPanels;
-constexpr int32_t kIconSubIndex = 50;
-constexpr int32_t kTurretFocus = 2;
 constexpr int32_t kPlanColumns = 8, kPlanRows = 3, kPlanPlaces = 24;
 constexpr int32_t kEmptyPlace = 2;
-constexpr int32_t kCursorHand = 9;
-constexpr int32_t kPan = 64;
 
 // Per panel 0, the director's areas; Y is added to both rows.
 constexpr HotArea Area(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t action) {
@@ -44,10 +37,8 @@ constexpr HotArea kDirectorAreas[11] = {
     Area(173, 34, 200, 61, 0),  Area(173, 67, 200, 94, 1),  Area(277, 34, 301, 45, 2),  Area(308, 58, 326, 69, 3),
     Area(227, 84, 301, 95, 4),  Area(338, 34, 362, 45, 5),  Area(366, 42, 399, 53, 6),  Area(371, 58, 401, 69, 7),
     Area(369, 74, 398, 85, 8),  Area(338, 84, 365, 95, 9),  Area(102, 79, 162, 90, 10)};
-// Fire mode and fire state of each fire-mode knob position; the knob shows
-// position 4 holding, 3 ranging and firing mode m at kFiringPosition[m].
-constexpr int8_t kPositionMode[5] = {0, 2, 1, 3, 0};
-constexpr int8_t kPositionState[5] = {GUNFC_EFFECT, GUNFC_EFFECT, GUNFC_EFFECT, GUNFC_RANGING, GUNFC_HOLD};
+// The knob shows position 4 holding, 3 ranging and firing mode m at
+// kFiringPosition[m].
 constexpr int32_t kFiringPosition[4] = {0, 2, 1, 3};
 
 struct DirectorCache {
@@ -59,8 +50,6 @@ struct MagazineCache {
   int32_t rounds[3];
 };
 
-int16_t gDirectors[kPanels];
-int32_t gDirectorCount = 0;
 int16_t gMagazines[kPanels];
 int32_t gMagazineCount = 0;
 DirectorCache gDirCache[kPanels];
@@ -72,13 +61,9 @@ struct Icon {
 };
 Icon gIcons[kPanels][kIconsPerPanel];
 int32_t gIconCount[kPanels];
-// The mount of each registered icon area, by hot-area index; -1 elsewhere.
-int16_t gAreaMount[HOT_AREA_SLOTS];
 
 bool Secondary() { return gGstBatteryStation == STATION_SEC_GUNS; }
 int32_t PanelY(int32_t panel) { return kPanelStep * panel; }
-
-void Sound(int32_t id) { SndPlayEffect(id, kPan, kPan); }
 
 int32_t LitGlyph(int32_t glyph) { return glyph < 'A' ? glyph + 8 : glyph + 16; }
 
@@ -123,7 +108,7 @@ void RegisterArea(const HotArea& t, int32_t dy, int32_t focus, int32_t sub, int1
   a.y1 += dy;
   a.focusLink = focus;
   a.subIndex = sub;
-  if (gHotAreas.count < HOT_AREA_SLOTS) gAreaMount[gHotAreas.count] = mount;
+  if (gHotAreas.count < HOT_AREA_SLOTS) gGstAreaMount[gHotAreas.count] = mount;
   DlgAreaAdd(&a);
 }
 
@@ -145,7 +130,7 @@ void LayOutIcons(int32_t panel, const int16_t* mounts, int32_t count) {
     if (!Secondary()) {
       const int32_t h = gIconsFont != nullptr ? GfxFontHeight(gIconsFont) : 0;
       RegisterArea(HotArea{x, y, x + w - 1, y + h - 1, HOT_ENABLED, nullptr, 0, 0, 0, nullptr}, 0, panel,
-                   kIconSubIndex, mounts[j]);
+                   kGstIconAction, mounts[j]);
     }
     x += w;
     ++n;
@@ -161,7 +146,7 @@ void AddTurretPanel(int32_t slot, int32_t x, int32_t y, int32_t facing, int16_t 
   const int32_t w = gIconsFont != nullptr ? GfxGlyphWidth(gIconsFont, p.glyph) : 0;
   const int32_t h = gIconsFont != nullptr ? GfxFontHeight(gIconsFont) : 0;
   RegisterArea(HotArea{x + 7, y + 6, x + 7 + w - 1, y + 6 + h - 1, HOT_ENABLED, nullptr, 0, 0, 0, nullptr}, 0,
-               kTurretFocus, slot, mount);
+               kGstTurretPanelFocus, slot, mount);
 }
 
 void LayOutTurretPanels(const int16_t* mounts, int32_t count) {
@@ -186,7 +171,7 @@ void LayOutTurretPanels(const int16_t* mounts, int32_t count) {
 
 void DrawDirectorPanel(int32_t panel) {
   const int16_t ship = gCurrentShip;
-  const int32_t di = gDirectors[panel];
+  const int32_t di = gGstPanelDirector[panel];
   const GunDirector d = gShipDirectors[ship][di];
   DirectorCache& c = gDirCache[panel];
   const int32_t Y = PanelY(panel);
@@ -316,6 +301,10 @@ void DrawTurretPanel(int32_t slot) {
 
 }  // namespace
 
+int16_t gGstPanelDirector[kGstPanels];
+int32_t gGstPanelDirectorCount = 0;
+int16_t gGstAreaMount[HOT_AREA_SLOTS];
+
 void GstSetupDirectorScreen() {
   const int16_t ship = gCurrentShip;
   if (gIconsFont == nullptr) gIconsFont = ResLoadFont(".\\DATA\\ICONS.FNT");
@@ -327,7 +316,7 @@ void GstSetupDirectorScreen() {
   move.y = my;
   InpPostEvent(&move);
   DlgAreaClear();
-  for (int16_t& m : gAreaMount) m = -1;
+  for (int16_t& m : gGstAreaMount) m = -1;
   for (DirectorCache& c : gDirCache) {
     c = DirectorCache{-1, -1, -1, -1, -1, -2, -1, -1, -1, -1, -1, {}};
     for (int32_t& l : c.lit) l = -1;
@@ -337,7 +326,7 @@ void GstSetupDirectorScreen() {
   BuildIconTables();
   gGstScreenUpdate = 0;
 
-  gDirectorCount = GstListDirectors(gDirectors, kPanels);
+  gGstPanelDirectorCount = GstListDirectors(gGstPanelDirector, kPanels);
   gMagazineCount = GstListMagazines(gMagazines, kPanels);
   int16_t mounts[kMaxGunMounts];
   const int32_t mountCount = GstListTurrets(mounts, kMaxGunMounts);
@@ -345,7 +334,7 @@ void GstSetupDirectorScreen() {
   static const char* const kMagLabels[2][2] = {{"FWD MAG", "AFT MAG"}, {"STBD MAG", "PORT MAG"}};
   for (int32_t panel = 0; panel < kPanels; ++panel) {
     gIconCount[panel] = 0;
-    if (panel >= gDirectorCount) {
+    if (panel >= gGstPanelDirectorCount) {
       if (gGunSprShapes != nullptr) GfxDrawShape(&gScreenView, gGunSprShapes, 0, 1, panel == 0 ? 1 : 254);
       continue;
     }
@@ -374,123 +363,9 @@ void GstSetupDirectorScreen() {
 void GstDrawDirectorScreen() {
   const int16_t ship = gCurrentShip;
   if (ship < 0 || ship >= gShipCount || gShipDirectors[ship] == nullptr) return;
-  for (int32_t p = 0; p < gDirectorCount; ++p) DrawDirectorPanel(p);
+  for (int32_t p = 0; p < gGstPanelDirectorCount; ++p) DrawDirectorPanel(p);
   for (int32_t p = 0; p < gMagazineCount; ++p) DrawMagazinePanel(p);
   for (int32_t s = 0; s < kGstTurretPanels; ++s)
     if (gGstTurretPanels[s].used != 0) DrawTurretPanel(s);
   InsDrawShipProfile(ship, gGstScreenUpdate != 0 ? 1 : 0);
-}
-
-namespace {
-
-// The turret icon of station 2: releases an assigned mount, or gives a free
-// one to the panel's director when it can fire at the director's target.
-void ToggleMount(int32_t di, int16_t mount) {
-  const int16_t ship = gCurrentShip;
-  if (mount < 0 || mount >= gShipGunMountCount[ship]) return;
-  GunMount m = gShipGunMounts[ship][mount];
-  if (m.damage != 0) return;
-  const GunDirector d = gShipDirectors[ship][di];
-  if (m.director != kNoDirector) {
-    m.director = kNoDirector;
-  } else if (m.gunType == d.gunType &&
-             (d.target < 0 || m.target < 0 || GunTurretCanEngage(ship, d.target, &m) != 0)) {
-    m.director = static_cast<uint8_t>(di);
-    m.control = 1;
-    m.secondsOnTarget = d.secondsOnTarget;
-    m.salvosLanded = d.salvosLanded;
-    m.ammo = d.ammo;
-  }
-  gShipGunMounts[ship][mount] = m;
-}
-
-void PickDirectorTarget(int32_t panel, int32_t di) {
-  const int16_t ship = gCurrentShip;
-  Sound(SFX_CLICK);
-  int16_t mask[kMaxShips];
-  GunDirector d = gShipDirectors[ship][di];
-  ShipFilterTargets(8, gPlayerSide, ship, d.gunType, mask);
-  const int16_t picked = ShipPickTargetDialogAt(mask, 165, panel == 0 ? 20 : 206);
-  d = gShipDirectors[ship][di];
-  d.target = picked;
-  gShipDirectors[ship][di] = d;
-}
-
-// A left press on one of the director's areas, when allowed.
-void DirectorPress(int32_t panel, int32_t action, int16_t mount) {
-  const int16_t ship = gCurrentShip;
-  const int32_t di = gDirectors[panel];
-  GunDirector d = gShipDirectors[ship][di];
-  switch (action) {
-    case 0:
-    case 1:
-      d.acquisition = static_cast<int8_t>(action);
-      gShipDirectors[ship][di] = d;
-      Sound(SFX_CLICK);
-      GstUpdateGunneryAuto(ship);
-      return;
-    case 2:
-    case 3:
-    case 4:
-      d.ammo = static_cast<int8_t>(action - 2);
-      Sound(SFX_WEAPON_SETTING);
-      break;
-    case 10:
-      PickDirectorTarget(panel, di);
-      return;
-    case kIconSubIndex:
-      Sound(SFX_WEAPON_SETTING);
-      ToggleMount(di, mount);
-      return;
-    default: {
-      const int32_t position = action - 5;
-      d.salvoPattern = kPositionMode[position];
-      d.fireControl = kPositionState[position];
-      d.ranging = position == 3 ? 1 : 0;
-      Sound(SFX_WEAPON_SETTING);
-      break;
-    }
-  }
-  gShipDirectors[ship][di] = d;
-}
-
-bool Allowed(int32_t panel, int32_t action) {
-  const GunDirector d = gShipDirectors[gCurrentShip][gDirectors[panel]];
-  if (action == 0) return gGameOptions.autoCombat == 0;
-  if (action == 1) return true;
-  return gShipAutoFlags[gCurrentShip][kShipAutoGunnery] != 1 && d.acquisition == 0;
-}
-
-void SetCursorShape(int32_t shape) {
-  int32_t now = 0, colour = 0;
-  InpGetCursor(&now, &colour);
-  if (now != shape) InpSetCursor(shape, colour);
-}
-
-}  // namespace
-
-void GstDirectorAction(const InputEvent* event) {
-  for (GstTurretPanel& p : gGstTurretPanels) p.highlight = 0;
-  const int32_t hit = DlgAreaHitTest(event->x, event->y);
-  const bool press = (event->kind & INP_EV_LEFT_DOWN) != 0;
-  int32_t wanted = CURSOR_ARROW;
-  if (hit >= 0 && hit < gHotAreas.count) {
-    const HotArea& area = gHotAreas.areas[hit];
-    const int32_t focus = area.focusLink, action = area.subIndex;
-    const int16_t mount = gAreaMount[hit];
-    if (focus == kTurretFocus && action >= 0 && action < kGstTurretPanels) {
-      wanted = kCursorHand;
-      gGstTurretPanels[action].highlight = -1;
-      if (press) {
-        gGstTurretMount = gGstTurretPanels[action].mountIndex;
-        gStationRequested = STATION_TURRET;
-      }
-    } else if ((focus == 0 || focus == 1) && focus < gDirectorCount) {
-      if (Allowed(focus, action)) {
-        wanted = kCursorHand;
-        if (press) DirectorPress(focus, action, mount);
-      }
-    }
-  }
-  SetCursorShape(wanted);
 }

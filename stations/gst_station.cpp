@@ -34,8 +34,7 @@ namespace {
 constexpr int32_t kBoxColour = 149;
 constexpr int32_t kGaugeCorner = 33;
 constexpr int32_t kGaugeShape = 49, kKnobBase = 23, kDialBase = 6;
-constexpr int32_t kNeedleBright = 222, kNeedleShadow = 148;
-constexpr int32_t kNeedleColour = 222;
+constexpr int32_t kNeedleColour = 222, kNeedleShadow = 148;
 constexpr int32_t kNeedleBase = 46, kNeedleTop = 47;
 constexpr int32_t kNeedleReach = 46;  // the dial's rectangle starts this far up and left
 // Tenths of a degree of the gauge needle for each level.
@@ -246,7 +245,7 @@ void GstDrawSolutionGauge(int32_t level, int32_t cx, int32_t cy) {
   GfxPoint at[5];
   for (int32_t i = 0; i < 5; ++i) at[i] = {cx + kNeedle[i].x, cy + kNeedle[i].y};
   FillTurned(at, 5, cx, cy, kSolutionNeedleAngle[level], 1, kNeedleShadow);
-  FillTurned(at, 5, cx, cy, kSolutionNeedleAngle[level], 0, kNeedleBright);
+  FillTurned(at, 5, cx, cy, kSolutionNeedleAngle[level], 0, kNeedleColour);
   RefreshShape(kGaugeShape, cx - kGaugeCorner, cy - kGaugeCorner);
 }
 
@@ -275,4 +274,10 @@ void GstDrawTargetBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wi
     GfxDrawString(&box, x < 0 ? 0 : x, 2, gFontTiny, text, gGuiRemap);
   }
   Refresh(x0, y0, x1, y1);
+}
+
+void GstSetCursorShape(int32_t shape) {
+  int32_t now = 0, colour = 0;
+  InpGetCursor(&now, &colour);
+  if (now != shape) InpSetCursor(shape, colour);
 }

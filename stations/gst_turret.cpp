@@ -392,12 +392,6 @@ void Act(int32_t action) {
   Store(m);
 }
 
-void SetCursorShape(int32_t shape) {
-  int32_t now = 0, colour = 0;
-  InpGetCursor(&now, &colour);
-  if (now != shape) InpSetCursor(shape, colour);
-}
-
 }  // namespace
 
 void GstTurretAction(const InputEvent* event) {
@@ -408,17 +402,17 @@ void GstTurretAction(const InputEvent* event) {
   if (!MountValid()) return;
   const int32_t hit = DlgAreaHitTest(event->x, event->y);
   if (hit < 0 || hit >= gHotAreas.count || gHotAreas.areas[hit].focusLink != 0) {
-    SetCursorShape(CURSOR_ARROW);
+    GstSetCursorShape(CURSOR_ARROW);
     gTurretRepeat = 0;
     return;
   }
   const int32_t action = gHotAreas.areas[hit].subIndex;
   if (action < 0 || action >= kAreaCount) return;
   if (gTurretRepeat != 0 && action != 12 && action != 13) {
-    SetCursorShape(CURSOR_ARROW);
+    GstSetCursorShape(CURSOR_ARROW);
     return;
   }
   const bool allowed = Allowed(action, Mount());
   if (allowed && (event->kind & INP_EV_LEFT_DOWN) != 0) Act(action);
-  SetCursorShape(allowed ? kAreaCursor[action] : CURSOR_ARROW);
+  GstSetCursorShape(allowed ? kAreaCursor[action] : CURSOR_ARROW);
 }
