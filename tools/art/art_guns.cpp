@@ -127,9 +127,13 @@ void Turret(Canvas& c, const GunArtFonts& f) { TurretInside(c, f); }
 // the view port dark behind torn metal.
 void TurretDestroyed(Canvas& c, const GunArtFonts& f) {
   TurretInside(c, f);
+  // Soot in blotches: a hash of the place, denser toward the view port.
   for (int32_t y = 0; y < kH; ++y)
-    for (int32_t x = (y & 1); x < kW; x += 2)
-      if (((x * 7 + y * 13) % 5) < 2 && (x < 228 || x > 412 || y > 70)) GfxSetPixel(&c.view, x, y, kSteel + 1);
+    for (int32_t x = 0; x < kW; ++x) {
+      const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+      const int32_t near = (x > 120 && x < 520 && y > 100 && y < 280) ? 4 : 2;
+      if (static_cast<int32_t>(h % 11) < near && (x < 228 || x > 412 || y > 70)) GfxSetPixel(&c.view, x, y, kSteel + 1);
+    }
   ArtRect(c, 160, 142, 479, 241, kBlack);
   ArtPolygon(c, {190, 142, 260, 142, 220, 200}, kSteel + 3);
   ArtPolygon(c, {400, 241, 470, 241, 440, 170}, kSteel + 3);
