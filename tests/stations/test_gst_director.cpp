@@ -323,3 +323,24 @@ TEST_F(GstDirectorTest, ADirectorGivenATargetFiresSalvoesThatFlyAndFall) {
 
 }  // namespace
 }  // namespace gsttest
+
+namespace gsttest {
+namespace {
+
+// Places of the plan that name no mount of the battery get no panel: a
+// code past the ship's list, a mount of the other battery, codes below the
+// mounts' (0 and 1 are cell codes, never mounts).
+TEST_F(GstDirectorTest, PlacesOfThePlanNamingNoMountOfTheBatteryGetNoPanel) {
+  const uint8_t codes[] = {CODE_TURRET + kMainMounts + kSecondaryMounts, CODE_TURRET + kMainMounts, 0, 1, 255};
+  for (const uint8_t code : codes) {
+    SCOPED_TRACE(+code);
+    gShipBlock96[kOwn][0] = code;
+    OpenDirector(STATION_MAIN_GUNS);
+    int32_t used = 0;
+    for (const GstTurretPanel& p : gGstTurretPanels) used += p.used != 0 ? 1 : 0;
+    EXPECT_EQ(used, kMainMounts);
+  }
+}
+
+}  // namespace
+}  // namespace gsttest
