@@ -344,3 +344,27 @@ TEST_F(GstDirectorTest, PlacesOfThePlanNamingNoMountOfTheBatteryGetNoPanel) {
 
 }  // namespace
 }  // namespace gsttest
+
+namespace gsttest {
+namespace {
+
+// A panel's icon is glyph 32 + the mount's style (its guns, at most 3) +
+// 4 x the facing of its place in the plan: the forward turrets face the
+// bow, the after ones aft.
+TEST_F(GstDirectorTest, ATurretPanelsIconShowsItsStyleAndFacing) {
+  GunMount m = gShipGunMounts[kOwn][3];
+  m.guns = 4;
+  gShipGunMounts[kOwn][3] = m;
+  OpenDirector(STATION_MAIN_GUNS);
+  const struct {
+    int32_t column, glyph;
+  } cases[] = {{1, 32 + 2}, {2, 32 + 2}, {5, 32 + 2 + 4}, {6, 32 + 3 + 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    const int32_t x = 3 + 79 * c.column + 7, y = 98 + 39 + 6;
+    EXPECT_TRUE(ShowsDrawing(x, y, x + 29, y + 25, [&] { GfxDrawGlyph(&gScreenView, x, y, gIconsFont, c.glyph, Identity()); }));
+  }
+}
+
+}  // namespace
+}  // namespace gsttest
