@@ -321,12 +321,6 @@ TEST_F(GstDirectorTest, ADirectorGivenATargetFiresSalvoesThatFlyAndFall) {
   EXPECT_GT(+DirectorOf(0).salvosLanded, 0) << "the salvoes came down";
 }
 
-}  // namespace
-}  // namespace gsttest
-
-namespace gsttest {
-namespace {
-
 // Places of the plan that name no mount of the battery get no panel: a
 // code past the ship's list, a mount of the other battery, codes below the
 // mounts' (0 and 1 are cell codes, never mounts).
@@ -341,12 +335,6 @@ TEST_F(GstDirectorTest, PlacesOfThePlanNamingNoMountOfTheBatteryGetNoPanel) {
     EXPECT_EQ(used, kMainMounts);
   }
 }
-
-}  // namespace
-}  // namespace gsttest
-
-namespace gsttest {
-namespace {
 
 // A panel's icon is glyph 32 + the mount's style (its guns, at most 3) +
 // 4 x the facing of its place in the plan: the forward turrets face the

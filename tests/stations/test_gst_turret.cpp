@@ -270,12 +270,6 @@ TEST_F(GstTurretTest, ATurretFiredByHandFiresInItsArcAndStopsAtItsLimit) {
   EXPECT_TRUE(ShowsDrawing(447, 442, 501, 453, [] { GstDrawTargetBox(447, 442, 501, 453, 55, -1, 1); }));
 }
 
-}  // namespace
-}  // namespace gsttest
-
-namespace gsttest {
-namespace {
-
 TEST_F(GstTurretTest, TheNeedlePointsAtTheTargetsTrueBearing) {
   const struct {
     int32_t dx, dy;
@@ -290,6 +284,23 @@ TEST_F(GstTurretTest, TheNeedlePointsAtTheTargetsTrueBearing) {
     EXPECT_EQ(screen_[static_cast<size_t>(c.tipY) * 640 + c.tipX], 222);
     GstLeave();
   }
+}
+
+// FIRE on a mount whose magazine is empty only sets the mount firing; the
+// gunnery then fires nothing and releases the mount.
+TEST_F(GstTurretTest, FireWithAnEmptyMagazineFiresNothing) {
+  Magazine empty = gShipMagazines[kOwn][0];
+  empty.rounds[AMMO_HE] = empty.rounds[AMMO_AP] = 0;
+  gShipMagazines[kOwn][0] = empty;
+  MakeLocal(0);
+  OpenTurret(0);
+  Click(421, 332);
+  EXPECT_EQ(+MountOf(0).fireControl, GUNFC_EFFECT);
+  RunSeconds(20);
+  EXPECT_EQ(+gShipWeaponStats[kOwn][0].fired, 0);
+  EXPECT_EQ(ShellsInFlight(), 0);
+  EXPECT_EQ(MountOf(0).target, -1);
+  EXPECT_EQ(gShipMagazines[kOwn][0].rounds[AMMO_STAR], 40) << "no star shell in its place";
 }
 
 }  // namespace
