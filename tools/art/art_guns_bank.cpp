@@ -59,10 +59,12 @@ void Face(Canvas& c, int32_t m, int32_t r) {
   ArtDisc(c, m, m, r - 3, r - 3, kNavy + 1);
 }
 
+// A pointer from the centre, two or three pixels thick at any angle.
 void Pointer(Canvas& c, int32_t m, double deg, int32_t r, int32_t colour) {
-  for (int32_t k = -1; k <= 1; ++k)
-    ArtLine(c, m + k * (deg == 0 || deg == 180 ? 1 : 0), m + k * (deg == 90 ? 1 : 0), m + Rx(deg, r), m + Ry(deg, r),
-            colour);
+  const int32_t tx = m + Rx(deg, r), ty = m + Ry(deg, r);
+  ArtLine(c, m, m, tx, ty, colour);
+  ArtLine(c, m + 1, m, tx + 1, ty, colour);
+  ArtLine(c, m, m + 1, tx, ty + 1, colour);
 }
 
 // The bearing dial: a face with marks every 22.5 degrees and N at the top,
