@@ -1,7 +1,6 @@
 // Bodies for the names of station modules that are not built yet, one block
 // per owner header. No stand-in logic: a module that lands deletes its block.
 #include "stations/brief.h"
-#include "stations/gst.h"
 
 // stations/brief.h
 void BriefShipsEnter() {}
@@ -20,10 +19,3 @@ void BriefShipsMenuItem() {}
 void BriefAircraftMenuItem() {}
 void BriefGunsMenuItem() {}
 void BriefTorpsMenuItem() {}
-
-// stations/gst.h
-void GstEnter() {}
-void GstUpdate() {}
-void GstLeave() {}
-void GstMouse(const InputEvent*) {}
-

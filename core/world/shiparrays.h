@@ -84,7 +84,8 @@ struct GunDirector {
   int8_t acquisition;       // 1 automatic, 0 manual
   int8_t fireControl;       // GUNFC_
   int8_t damage;            // CELLSTATE_; 1 or 2: out of action
-  uint8_t values3[2];       // class values
+  int8_t ranging;           // set by the director station's ranging position; the gunnery does not read it
+  uint8_t value4;           // class value
   int8_t quality;           // multiplies the fire-control term of the aim error
   int8_t arcKind;
   int8_t gunType;           // the gun group it directs

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/art/art.h"
+#include "tools/art/art_guns.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> navies(argv + 3, argv + argc);
   if (!ArtWritePictures(game, argv[2]) || !ArtWriteBridgePicture(game, argv[2]) || !ArtWriteBanks(game) ||
       !ArtWriteModels(game) || !ArtWriteSkies(game) || !ArtWriteTorpedoAndLookout(game, argv[2]) ||
-      !ArtWriteDamage(game, argv[2]) || !ArtWriteAirOps(game, argv[2]) ||
+      !ArtWriteDamage(game, argv[2]) || !ArtWriteAirOps(game, argv[2]) || !ArtWriteGunStations(game, argv[2]) ||
       !ArtWriteShipModels(game + "/DATA", navies) || !ArtWriteShipBand(game, navies) ||
       !ArtWriteAircraft(game + "/DATA", navies)) {
     std::fprintf(stderr, "art: the art was not written\n");

@@ -105,4 +105,7 @@ void CheckAircraftModels(const Bytes& file, Report& report);
 // drawing points where it puts them.
 void CheckBandArt(const std::string& gameDir, const std::vector<ArtEntry>& art, Report& report);
 
+// The gun stations' bank, icon font, pictures and palettes.
+void CheckGunArt(const std::string& gameDir, Report& report);
+
 }  // namespace datacheck
