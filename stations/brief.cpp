@@ -4,7 +4,6 @@
 // hold the game while they are shown; the two pages let it run.
 #include "stations/brief.h"
 
-#include <cstring>
 
 #include "core/session.h"
 #include "core/snd.h"
@@ -54,11 +53,7 @@ void DrawShipData() {
   gShipProfileNo[kScratchSlot] = gShipClassIndex[cls].profilePicture;
   InsPrepareShipProfile(static_cast<int16_t>(kScratchSlot));
   const Ship& ship = gShips[kScratchSlot];
-  char name[sizeof ship.name + 1];
-  std::memcpy(name, ship.name, sizeof ship.name);
-  name[sizeof ship.name] = '\0';
-  for (char* c = name; *c != '\0'; ++c) *c = static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
-  BriefDrawTitle(name);
+  BriefDrawTitle(BriefListRow(cls, kRowBytes));  // the class's name, upper-cased
   BriefDrawShipColumns(ship, gShipGunMounts[kScratchSlot], gShipGunMountCount[kScratchSlot],
                        gShipTorpMounts[kScratchSlot], gShipTorpMountCount[kScratchSlot]);
   InsDrawShipProfile(static_cast<int16_t>(kScratchSlot), gBriefing.show ? 1 : 0);
