@@ -16,7 +16,6 @@
 #include "platform/hot.h"
 #include "platform/inp.h"
 #include "platform/mem.h"
-#include "platform/vid.h"
 #include "stations/brief.h"
 #include "stations/brief_page.h"
 #include "tests/support/brief_fixture.h"
@@ -217,10 +216,7 @@ class BriefStationTest : public ::testing::Test {
     gShipCount = 2;
     gShipClassId[0] = 2;
     gShipClassId[1] = 1;
-    gVidTable.getColour = [](int32_t, uint8_t* rgb) {
-      rgb[0] = rgb[1] = rgb[2] = 0;
-      return int32_t{0};
-    };
+    support::FadeableVideo();
   }
   void TearDown() override {
     gCurrentShip = -1;

@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
+#include "platform/vid.h"
 #include "platform/ui_draw.h"
 #include "tests/support/db_fixture.h"
 #include "tests/support/res_fixtures.h"
@@ -63,6 +64,16 @@ class TextScreen {
   std::vector<uint8_t> pixels_, font_;
   const Font* savedFont_ = nullptr;
 };
+
+// The display's palette reads and frame waits that the fades go through, on
+// top of a headless session's video table.
+inline void FadeableVideo() {
+  gVidTable.getColour = [](int32_t, uint8_t* rgb) {
+    rgb[0] = rgb[1] = rgb[2] = 0;
+    return int32_t{0};
+  };
+  gVidTable.waitFrame = []() { return int32_t{0}; };
+}
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::filesystem::create_directories(path.parent_path());
