@@ -43,18 +43,22 @@ void PostPointerMove() {
   InpPostEvent(&move);
 }
 
+// The arena gives a block back only once every block above it is given
+// back, so the page takes the side picture first (letting the previous
+// page's go) and builds the scratch ship above it, which goes again at the
+// end of the page.
 void DrawShipData() {
   const int32_t cls = gBriefing.shipClass;
-  ShipClearArrays(kScratchSlot);
-  const bool built = ShipInitFromClass(kScratchSlot, cls);
   gCurView = &gScreenView;
   ResLoadPicture(".\\ART\\SBRIEF.PCX");
-  if (!built) return;
+  if (cls < 0 || cls >= gShipClassCount) return;
   gShipProfileNo[kScratchSlot] = gShipClassIndex[cls].profilePicture;
+  gShips[kScratchSlot].orderedSpeed = 0;  // a class at rest: no bow wave
   InsPrepareShipProfile(static_cast<int16_t>(kScratchSlot));
-  const Ship& ship = gShips[kScratchSlot];
+  ShipClearArrays(kScratchSlot);
+  if (!ShipInitFromClass(kScratchSlot, cls)) return;
   BriefDrawTitle(BriefListRow(cls, kRowBytes));  // the class's name, upper-cased
-  BriefDrawShipColumns(ship, gShipGunMounts[kScratchSlot], gShipGunMountCount[kScratchSlot],
+  BriefDrawShipColumns(gShips[kScratchSlot], gShipGunMounts[kScratchSlot], gShipGunMountCount[kScratchSlot],
                        gShipTorpMounts[kScratchSlot], gShipTorpMountCount[kScratchSlot]);
   InsDrawShipProfile(static_cast<int16_t>(kScratchSlot), gBriefing.show ? 1 : 0);
   ShipFreeArrays(kScratchSlot);
@@ -134,8 +138,8 @@ void BriefShipsEnter() {
 void BriefShipsUpdate() { BriefUpdate(Screen(BRIEF_SHIPS)); }
 
 void BriefShipsLeave() {
-  LeaveCommon();
   InsReleaseShipProfile();
+  LeaveCommon();
 }
 
 void BriefShipsKey(uint16_t key, const InputEvent*) { Key(BRIEF_SHIPS, key); }

@@ -15,6 +15,7 @@
 #include "core/world/world.h"
 #include "platform/hot.h"
 #include "platform/inp.h"
+#include "platform/kit.h"
 #include "platform/mem.h"
 #include "stations/brief.h"
 #include "stations/brief_page.h"
@@ -285,6 +286,26 @@ TEST_F(BriefStationTest, TheAircraftRowIsKeptOnARebuildAndRestartsFromAnotherSta
   Enter(BriefAircraftEnter, STATION_FLAG_BRIDGE);
   EXPECT_EQ(screen_.TextAt(nameX, 127), "AR 196");
   BriefAircraftLeave();
+}
+
+TEST_F(BriefStationTest, PagingThroughTheClassesGivesBackWhatEachPageTakes) {
+  // Files read whole come from the arena, as once the sound library runs.
+  KitSetAllocHook([](uint32_t bytes) { return MemAlloc(static_cast<int32_t>(bytes)); });
+  KitSetFreeHook(MemFree);
+  Enter(BriefShipsEnter, STATION_FLAG_BRIDGE);
+  BriefShipsKey('n', nullptr);
+  BriefShipsUpdate();
+  const MemStats first = MemGetStats();
+  for (int32_t page = 0; page < 3 * 40; ++page) {
+    BriefShipsKey(page % 5 == 0 ? 'p' : 'n', nullptr);
+    BriefShipsUpdate();
+  }
+  const MemStats later = MemGetStats();
+  EXPECT_LE(later.bytesInUse, first.bytesInUse + 4096);
+  EXPECT_LE(later.blockCount, first.blockCount + 2);
+  BriefShipsLeave();
+  KitSetAllocHook(nullptr);
+  KitSetFreeHook(nullptr);
 }
 
 // Every page of the shipped data set, paged through as a player would.
