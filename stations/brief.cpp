@@ -47,7 +47,7 @@ void PostPointerMove() {
 // back, so the page takes the side picture first (letting the previous
 // page's go) and builds the scratch ship above it, which goes again at the
 // end of the page.
-void DrawShipData() {
+void BriefDrawShipData() {
   const int32_t cls = gBriefing.shipClass;
   gCurView = &gScreenView;
   ResLoadPicture(".\\ART\\SBRIEF.PCX");
@@ -64,7 +64,7 @@ void DrawShipData() {
   ShipFreeArrays(kScratchSlot);
 }
 
-void DrawAircraftData() { BriefDrawAircraftPage(gBriefing.aircraftRow, "Range"); }
+void BriefDrawAircraftData() { BriefDrawAircraftPage(gBriefing.aircraftRow, "Range"); }
 
 BriefScreen Screen(BriefKind kind) {
   const bool ships = kind == BRIEF_SHIPS;
@@ -74,7 +74,7 @@ BriefScreen Screen(BriefKind kind) {
                      ships ? kShipSkyBytes : kAircraftSkyBytes,
                      reinterpret_cast<const ShapeBank*>(ships ? g3dShipShapes : g3dAirShapes),
                      gBriefSprites,
-                     ships ? DrawShipData : DrawAircraftData,
+                     ships ? BriefDrawShipData : BriefDrawAircraftData,
                      PlaySound,
                      kRowBytes};
 }

@@ -4,6 +4,7 @@
 // and heading, and the weapon pages of the side being edited.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -154,6 +155,66 @@ TEST_F(EdBriefTest, TheWeaponPagesShowTheNationsOfTheEditedSide) {
     EXPECT_TRUE(found);
     EXPECT_EQ(screen_.TextAt(439, 145), c.third ? "TYPE" : "");
   }
+}
+
+// The editor's own band: each mount of the class at the position its
+// profile gives it, by the layout row; a mount past the eighth position
+// numbered by the positions drawn before it; destroyed mounts in their
+// destroyed look. Gun shapes are one pixel each, in the colour of their
+// index + 1, so every mount shows where and how it was drawn.
+TEST_F(EdBriefTest, TheBandDrawsEveryMountAtItsProfilePosition) {
+  constexpr int32_t kProfile = 4, kBandTop = 352, kMiddle = 53, kLeft = 320;  // no side picture: width 0
+  struct Position {
+    int32_t q;
+    int16_t x, y;
+    uint8_t kind;
+  };
+  struct Pixel {
+    int32_t x, y, colour;
+  };
+  struct Case {
+    const char* what;
+    int32_t layout;
+    std::vector<Position> positions;
+    std::vector<Pixel> expected;
+  };
+  // Kind 0 draws group 0 (shape 1 whole, 0 destroyed); kind 1 group 11.
+  const Case cases[] = {
+      {"positions 0 and 1 are mounts 0 and 1", 3, {{0, 10, -5, 0}, {1, -20, 7, 1}},
+       {{kLeft + 10, kMiddle - 5, 2}, {kLeft - 20, kMiddle + 7, 5 * 11 + 1}}},
+      {"a mount past the eighth position counts the positions drawn", 3, {{8, 30, 0, 0}, {9, 40, 2, 0}},
+       {{kLeft + 30, kMiddle, 2}, {kLeft + 40, kMiddle + 2, 1}}},
+      {"a position without a mount of the class draws nothing", 3, {{5, 12, 3, 0}}, {{kLeft + 12, kMiddle + 3, 0}}},
+      {"layout row 2 numbers the later positions from the last", 2, {{8, 30, 0, 0}, {9, 40, 2, 0}},
+       {{kLeft + 40, kMiddle + 2, 2}, {kLeft + 30, kMiddle, 1}}},
+      {"a layout row below 0 reads as row 0", -1, {{8, 30, 0, 0}, {9, 40, 2, 0}},
+       {{kLeft + 30, kMiddle, 2}, {kLeft + 40, kMiddle + 2, 1}}},
+  };
+  std::vector<uint8_t> guns = support::OnePixelBank(70);
+  GunMount mounts[2] = {};
+  mounts[1].damage = 2;  // destroyed
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> profiles(kProfileFileBytes, 0);
+    for (int32_t q = 0; q < 24; ++q) {
+      const int16_t none = -1;
+      std::memcpy(profiles.data() + kProfile * 96 + 4 * q, &none, 2);
+    }
+    for (const Position& p : c.positions) {
+      std::memcpy(profiles.data() + kProfile * 96 + 4 * p.q, &p.x, 2);
+      std::memcpy(profiles.data() + kProfile * 96 + 4 * p.q + 2, &p.y, 2);
+      profiles[kProfileCount * 96 + kProfile * 24 + p.q] = p.kind;
+    }
+    gEdBriefFiles.profiles = {profiles.data(), static_cast<int32_t>(profiles.size())};
+    gEdBriefFiles.guns = {guns.data(), static_cast<int32_t>(guns.size())};
+    gEdClass.profilePicture = kProfile;
+    screen_.Clear();
+    EdBriefDrawBand(mounts, 2, c.layout, false);
+    for (const Pixel& px : c.expected)
+      EXPECT_EQ(screen_.Pixel(px.x, kBandTop + px.y), px.colour) << px.x << "," << px.y;
+  }
+  gEdBriefFiles.profiles = {};
+  gEdBriefFiles.guns = {};
 }
 
 }  // namespace

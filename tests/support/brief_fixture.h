@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
+#include "platform/shape.h"
 #include "platform/vid.h"
 #include "platform/ui_draw.h"
 #include "tests/support/db_fixture.h"
@@ -73,6 +74,20 @@ inline void FadeableVideo() {
     return int32_t{0};
   };
   gVidTable.waitFrame = []() { return int32_t{0}; };
+}
+
+// A bank of n one-pixel shapes, shape k in colour k + 1, drawn at its point.
+inline std::vector<uint8_t> OnePixelBank(int32_t n) {
+  const size_t dir = 8 + 8 * static_cast<size_t>(n), shape = SHAPE_HEADER_BYTES + 3;
+  std::vector<uint8_t> b(dir + shape * static_cast<size_t>(n), 0);
+  fixture::PutI32(b, 4, n);
+  for (int32_t k = 0; k < n; ++k) {
+    const size_t at = dir + shape * static_cast<size_t>(k);
+    fixture::PutI32(b, 8 + 8 * static_cast<size_t>(k), static_cast<int32_t>(at));
+    b[at + SHAPE_HEADER_BYTES] = 2;
+    b[at + SHAPE_HEADER_BYTES + 1] = static_cast<uint8_t>(k + 1);
+  }
+  return b;
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
