@@ -28,9 +28,8 @@ constexpr int32_t kGunGroupShapes = 5;
 constexpr int8_t kMountDestroyed = 2;
 constexpr int32_t kFatalFile = 1;
 
-// The band's layout, the same as the game's: gun kind -> shape group of
-// 2dguns.shp, and per mount-order row the position index of each slot.
-constexpr int32_t kGunKindShape[16] = {0, 11, 4, 1, 6, 3, 9, 8, 0, 12, 7, 13, 2, 10, 0, 5};
+// The band's layout, the same as the game's: per mount-order row the
+// position index of each slot.
 constexpr int8_t kMountOrder[4][kSlots] = {
     {0, 1, 3, 2, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
     {0, 2, 1, 3, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
@@ -98,6 +97,7 @@ void EdBriefReleaseShipFiles() {
   if (gProfileBitmap.pixels != nullptr) MemFree(gProfileBitmap.pixels);
   gProfileBitmap = Bitmap{};
   gProfileView = View{};
+  gPictureWidth = gPictureHeight = 0;
   for (EdBriefFile* f : {&gEdBriefFiles.shipFrames, &gEdBriefFiles.shipShapes, &gEdBriefFiles.effects,
                          &gEdBriefFiles.profiles, &gEdBriefFiles.guns})
     Release(f);
@@ -158,7 +158,7 @@ void EdBriefDrawBand(const GunMount* mounts, int32_t mountCount, int32_t layout,
       ++drawn;
       if (mount >= mountCount) continue;
       const GunMount m = mounts[mount];
-      const int32_t shape = kGunGroupShapes * kGunKindShape[kinds[q] & 15] + (m.damage == kMountDestroyed ? 0 : 1);
+      const int32_t shape = kGunGroupShapes * kGunKindGroup[kinds[q] & 15] + (m.damage == kMountDestroyed ? 0 : 1);
       DrawTurned(&band, guns, shape, left + x, top + y, static_cast<int32_t>(m.train * 10.0f), 0);
     }
   }
