@@ -141,3 +141,6 @@ bool ArtWriteSkies(const std::string& gameDir);
 bool ArtWriteAirOps(const std::string& gameDir, const std::string& fontDir);
 // The damage-control station's picture (ART/DMG2.PCX) and bank (DATA/DAMSPR.SHP).
 bool ArtWriteDamage(const std::string& gameDir, const std::string& fontDir);
+// The briefing pictures (SBRIEF, ABRIEF, WBRIEF.PCX) into ART and their
+// buttons (BRFSPR.SHP) into DATA.
+bool ArtWriteBriefings(const std::string& gameDir, const std::string& fontDir);

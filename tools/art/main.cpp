@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   if (!ArtWritePictures(game, argv[2]) || !ArtWriteBridgePicture(game, argv[2]) || !ArtWriteBanks(game) ||
       !ArtWriteModels(game) || !ArtWriteSkies(game) || !ArtWriteTorpedoAndLookout(game, argv[2]) ||
       !ArtWriteDamage(game, argv[2]) || !ArtWriteAirOps(game, argv[2]) || !ArtWriteGunStations(game, argv[2]) ||
+      !ArtWriteBriefings(game, argv[2]) ||
       !ArtWriteShipModels(game + "/DATA", navies) || !ArtWriteShipBand(game, navies) ||
       !ArtWriteAircraft(game + "/DATA", navies)) {
     std::fprintf(stderr, "art: the art was not written\n");

@@ -108,4 +108,8 @@ void CheckBandArt(const std::string& gameDir, const std::vector<ArtEntry>& art, 
 // The gun stations' bank, icon font, pictures and palettes.
 void CheckGunArt(const std::string& gameDir, Report& report);
 
+// The briefings' buttons at their hot areas' sizes and their pictures at
+// full screen, the ship and aircraft pictures clear of the sky's colours.
+void CheckBriefArt(const std::string& gameDir, Report& report);
+
 }  // namespace datacheck

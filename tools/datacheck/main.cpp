@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   datacheck::CheckMapArt(argv[1], report);
   datacheck::CheckViewArt(argv[1], report);
   datacheck::CheckGunArt(argv[1], report);
+  datacheck::CheckBriefArt(argv[1], report);
   for (const std::string& e : report.errors) std::fprintf(stderr, "datacheck: %s\n", e.c_str());
   if (!report.Ok()) return 1;
   std::printf("datacheck: %s: data set intact\n", argv[1]);
