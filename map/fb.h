@@ -229,9 +229,51 @@ int32_t FbAskFlagship(const int16_t* ships, int32_t count);
 int32_t FbSetFormationDialog(struct Control* control);
 int32_t FbDetachShipDialog(struct Control* control);
 int32_t FbAskSpacing(int32_t yards);
+// The custom formation editor over rows of ships placed around a flagship of
+// the given type (offsets east and south in world units); true on OK, with
+// the rows' offsets as placed. The map view's zoom is borrowed and restored.
+struct FbCustomRow {
+  char text[22];  // type abbreviation and name
+  int8_t type;    // SHIPTYPE_
+  int32_t x, y;
+};
+bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipType);
+// The pointer in the editor: over the plot a left press moves the selected
+// row's ship there.
+void FbFormationEditMouse(const InputEvent* event);
+// CUSTOM of SET FORMATION: the current task force's afloat members but the
+// flagship; OK makes the formation CUSTOM with the stations placed.
+void FbCustomFormation();
 // The selected ship of the task-force SHIPS list, -1 none.
 int32_t FbSelectedTfShip();
 void FbFormPick(int32_t mode, Dialog* pane);
+
+// ---------------------------------------------------------------------------
+// AIR OPS of a task force or a base with an airfield: the list (0 AIRCRAFT:
+// one row per stock position in use; 1 FORMATIONS: the unit's air groups,
+// gAopListMode) and the CAP share.
+
+struct FbAirRow {
+  int32_t inHangar;
+  int32_t readying;
+  int32_t onDeck;
+  int32_t type;  // of the last stock summed at the position; -1 none
+};
+extern FbAirRow gFbAirRows[8];  // by stock position
+extern Dialog gFbAirOpsPanel;
+// The stocks by position: a base's own, or the sums over the afloat
+// carriers of the task force.
+void FbAirOpsFillGroups();
+// Rows into gPickListText and gPickListIndex (the group, or the stock
+// position); the selection is left as it was. Returns the row count.
+int32_t FbAirOpsBuildList();
+int32_t FbAirOpsModeRadio(int32_t set, struct Control* control, int32_t item);
+// SET CAP...: the unit's share of its fighters on CAP, 0..100.
+int32_t FbSetCapDialog(struct Control* control);
+void FbAirOpsReset();
+void FbAirOpsRefresh();
+// The value of one of the five rows under the list for the selected row.
+const char* FbAirOpsValueText(int32_t row);
 
 // ---------------------------------------------------------------------------
 // GROUND COMBAT of a contested base: the defenders' order (GROUNDORDER_ 0..3,

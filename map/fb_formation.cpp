@@ -1,5 +1,5 @@
 // A task force's formation and the detaching of a ship: SET FORMATION....
-// with its SPACING dialog, DETACH SHIP...., the question the task-force pass
+// with its SPACING dialog (CUSTOM places the ships in map/fb_custom.cpp), DETACH SHIP...., the question the task-force pass
 // asks about a damaged member, and the taking of a ship out of its force.
 #include <cctype>
 #include <cstdio>
@@ -100,6 +100,8 @@ int32_t FbSetFormationDialog(Control*) {
     tf->formation = FORMATION_AA_DEFENSE;
     tf->spacing = 100000;
     TfSetupFormation(side, slot);
+  } else if (gChoice == FORMATION_CUSTOM) {
+    FbCustomFormation();
   }
   gFbShipsTfPanel.redraw = -1;
   return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "core/world/scen.h"
 #include "map/fb.h"
 #include "map/fb_parts.h"
 #include "platform/inp.h"
@@ -403,6 +404,32 @@ TEST_F(FbFormTest, ThreeShipsInPortFormATaskForceThatSailsForItsTarget) {
   }
   EXPECT_EQ(+gShips[1].orderedSpeed, 15);
   EXPECT_EQ(+gShips[3].status, SHIPSTATUS_DOCKED);
+}
+
+TEST_F(FbFormTest, AMissionBoundForABaseSailsThePresetRouteBetweenTheBases) {
+  const int16_t target = AddBase(NATION_BRITISH, kMapWorldOffset + 9000000, kMapWorldOffset + 4200000);
+  MapPoint* preset = gBaseRoutes[base_ * kMaxBases + target];
+  for (int32_t k = 0; k < kRoutePoints; ++k) preset[k] = {-1, -1};
+  preset[0] = {kMapWorldOffset + 5000000, kMapWorldOffset + 4100000};
+  preset[1] = {kMapWorldOffset + 7000000, kMapWorldOffset + 4000000};
+  gBases[target].bombardTarget = 1;
+  gFbPendingMission = TFMISSION_BOMBARD;
+  FbFormCandidates();
+  ASSERT_GT(gFbCandidateCount, 0);
+  for (int32_t i = 0; i < gFbCandidateCount; ++i) gFbCandidates[i].list = 2;
+  gFbChosenFlagship = gFbCandidates[0].ship;
+  ASSERT_EQ(FbBuildBaseList(1, -1, 0), 1);
+  FbTargetSelect(nullptr, 0);
+
+  const TaskForce& tf = gTaskForces[0][0];
+  ASSERT_NE(+tf.flagship, -1);
+  EXPECT_EQ(+tf.missionBase, target);
+  EXPECT_EQ(tf.route[0].x, preset[0].x);
+  EXPECT_EQ(tf.route[1].x, preset[1].x);
+  EXPECT_EQ(tf.route[2].x, gBases[target].approachX) << "the route ends at the target's approach";
+  EXPECT_EQ(tf.route[3].x, -1);
+  EXPECT_EQ(+tf.orderedSpeed, 15) << "the force sails at its guide's cruise speed";
+  for (MapPoint& p : gBaseRoutes[base_ * kMaxBases + target]) p = {-1, -1};
 }
 
 TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
