@@ -163,11 +163,11 @@ struct Controls {
   CtlFrame frame{{nullptr, CTL_FRAME}, 7, 33, 202, 251, nullptr};
   CtlRadioGroup modes{{nullptr, CTL_RADIO_GROUP}, 2, gModes, FbAirOpsModeRadio};
   CtlDynamicText labels[5] = {
-      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 185, 67, 193, RowLabel<0>, 0, 0, CTL_ALIGN_LEFT},
-      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 198, 67, 206, RowLabel<1>, 0, 0, CTL_ALIGN_LEFT},
-      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 211, 67, 219, RowLabel<2>, 0, 0, CTL_ALIGN_LEFT},
-      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 224, 67, 232, RowLabel<3>, 0, 0, CTL_ALIGN_LEFT},
-      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 237, 67, 245, RowLabel<4>, 0, 0, CTL_ALIGN_LEFT}};
+      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 185, 71, 193, RowLabel<0>, 0, 0, CTL_ALIGN_LEFT},
+      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 198, 71, 206, RowLabel<1>, 0, 0, CTL_ALIGN_LEFT},
+      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 211, 71, 219, RowLabel<2>, 0, 0, CTL_ALIGN_LEFT},
+      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 224, 71, 232, RowLabel<3>, 0, 0, CTL_ALIGN_LEFT},
+      {{nullptr, CTL_DYNAMIC_TEXT}, 11, 237, 71, 245, RowLabel<4>, 0, 0, CTL_ALIGN_LEFT}};
   CtlFrame boxes[5] = {{{nullptr, CTL_FRAME}, 72, 183, 197, 195, nullptr},
                        {{nullptr, CTL_FRAME}, 72, 196, 197, 208, nullptr},
                        {{nullptr, CTL_FRAME}, 72, 209, 197, 221, nullptr},

@@ -290,9 +290,9 @@ void DrawRudderGauge(View* view, Control*, int32_t, InputEvent*) {
   UiGuiLine(view, kGaugeX0 + 1, mid, kGaugeX1 - 1, mid, c[4]);
   for (int32_t r = -3; r <= 3; ++r) {
     const int32_t x = MarkX(r);
-    UiGuiLine(view, x, kGaugeY0 - 3, x, kGaugeY0 - 1, c[4]);
+    UiGuiLine(view, x, kGaugeY0 - 2, x, kGaugeY0 - 1, c[4]);
     const char digit[2] = {static_cast<char>('0' + (r < 0 ? -r : r)), 0};
-    UiDrawMarkedText(view, x - UiTextWidth(gFontS, digit) / 2, kGaugeY0 - 10, gFontS, digit, gGuiRemap);
+    UiDrawMarkedText(view, x - UiTextWidth(gFontS, digit) / 2, kGaugeY0 - 11, gFontS, digit, gGuiRemap);
   }
   const Ship* g = Guide();
   if (g == nullptr) return;
