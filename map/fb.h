@@ -288,8 +288,12 @@ void FbGroundRefresh();
 // Port logistics: work kinds 0 LOAD, 1 UNLOAD, 2 FUEL, 3 REPAIR.
 
 // The docked ships homed at the current base that the work can take, all in
-// the AVAILABLE list.
+// the AVAILABLE list; the percentages and the previews as the dialog opens.
 void FbWorkCandidates(int32_t kind);
+// A row's text of a list (1 AVAILABLE, 2 the work list), null past the end.
+const char* FbWorkRowText(int32_t list, int32_t row);
+// What the dialog shows the base keeping: 0 troops, 1 supplies, 2 fuel.
+int32_t FbWorkPreview(int32_t stock);
 int32_t FbWorkListCount(int32_t list);  // 1 AVAILABLE, 2 the work list
 // Moves the row-th entry of a list to the other.
 int32_t FbWorkMove(int32_t fromList, int32_t row);

@@ -199,6 +199,24 @@ void FbWorkCandidates(int32_t kind) {
     }
   }
   Rebuild();
+  // The dialog opens on half of each stock the base has, and on the base's
+  // stocks as they stand.
+  const bool hasBase = base >= 0;
+  std::snprintf(gTroopsPercent, sizeof gTroopsPercent, "%s", hasBase && gBases[base].troops > 0 ? "50" : "0");
+  std::snprintf(gSuppliesPercent, sizeof gSuppliesPercent, "%s", hasBase && gBases[base].supplies > 0 ? "50" : "0");
+  Show(gShownTroops, hasBase ? gBases[base].troops : 0);
+  Show(gShownSupplies, hasBase ? gBases[base].supplies : 0);
+  Show(gShownFuel, hasBase ? gBases[base].fuel : 0);
+}
+
+const char* FbWorkRowText(int32_t list, int32_t row) {
+  const int32_t count = list == 1 ? gLeft.count : gRight.count;
+  if (row < 0 || row >= count) return nullptr;
+  return list == 1 ? gLeftText[row] : gRightText[row];
+}
+
+int32_t FbWorkPreview(int32_t stock) {
+  return Shown(stock == 0 ? gShownTroops : stock == 1 ? gShownSupplies : gShownFuel);
 }
 
 int32_t FbWorkListCount(int32_t list) { return list == 1 ? gLeft.count : gRight.count; }
@@ -247,16 +265,8 @@ void FbWorkStart(int32_t troopsPercent, int32_t suppliesPercent) {
 int32_t FbRunWorkDialog(int32_t kind) {
   FbWorkCandidates(kind);
   const bool load = kind == WORK_LOAD;
-  const int32_t base = FbCurrentBase();
-  std::snprintf(gTroopsPercent, sizeof gTroopsPercent, "%s", base >= 0 && gBases[base].troops > 0 ? "50" : "0");
-  std::snprintf(gSuppliesPercent, sizeof gSuppliesPercent, "%s", base >= 0 && gBases[base].supplies > 0 ? "50" : "0");
   gTitle.title = kKinds[kind].title;
   gRightLabel.text = kKinds[kind].listLabel;
-  if (base >= 0) {
-    Show(gShownTroops, gBases[base].troops);
-    Show(gShownSupplies, gBases[base].supplies);
-    Show(gShownFuel, gBases[base].fuel);
-  }
   // LOAD SHIPS shows the percentages and the troops and supplies left, FUEL
   // the fuel left.
   gLeftLabel.next = &gRightLabel;

@@ -494,6 +494,41 @@ TEST_F(FbFormTest, PortWorkStartsForTheShipsMovedIntoTheWorkList) {
   EXPECT_EQ(+gShips[2].status, SHIPSTATUS_DOCKED);
 }
 
+TEST_F(FbFormTest, ThePreviewsShowWhatTheBaseWouldKeep) {
+  gBases[base_].troops = 1000;
+  gBases[base_].supplies = 300;
+  gBases[base_].fuel = 5000;
+  gShips[0].cargoCapacity = 1000;  // 50 troops and 500 supplies at 50 %
+  gShips[3].cargoCapacity = 200;   // 10 and 100
+  FbWorkCandidates(0);
+  ASSERT_EQ(FbWorkListCount(1), 2);
+  struct Step {
+    int32_t from, row;
+    int32_t troops, supplies;
+  } steps[] = {{1, 0, 950, 0},     // the first takes what supplies there are
+               {1, 0, 950, 0},     // the next would take supplies none are left of
+               {2, 0, 1000, 500}};  // taking one back returns its full share
+  for (const Step& st : steps) {
+    FbWorkMove(st.from, st.row);
+    EXPECT_EQ(FbWorkPreview(0), st.troops);
+    EXPECT_EQ(FbWorkPreview(1), st.supplies);
+  }
+  EXPECT_EQ(gBases[base_].supplies, 300) << "only OK takes from the base";
+
+  // FUEL: the fuel each ship lacks, and its fuel aboard on its row.
+  gShips[1].fuel = 400.0f;
+  std::strcpy(gShips[1].name, "Berwick");
+  FbWorkCandidates(2);
+  ASSERT_EQ(FbWorkListCount(1), 2);
+  EXPECT_EQ(FbWorkPreview(2), 5000);
+  EXPECT_STREQ(FbWorkRowText(1, 0), "CA Berwick40") << "as named, not upper-cased";
+  FbWorkMove(1, 0);
+  EXPECT_EQ(FbWorkPreview(2), 4400);
+  FbWorkMove(2, 0);
+  EXPECT_EQ(FbWorkPreview(2), 5000);
+  EXPECT_EQ(FbWorkRowText(2, 0), nullptr);
+}
+
 }  // namespace
 
 namespace {
