@@ -1,13 +1,12 @@
 // The custom formation editor: the ships of a task force around its
 // flagship on a small plot, each placed by hand with the pointer. The game's
 // SET FORMATION and the scenario editor's TASK FORCE screen share it; each
-// hands over its own ships as rows and writes the placed offsets back.
+// hands over its own ships as rows and writes the placed offsets back, so
+// nothing here reaches the flag bridge or the session.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "core/game.h"
-#include "core/session.h"
 #include "core/startup.h"
 #include "core/world/world.h"
 #include "map/fb.h"
@@ -55,15 +54,22 @@ CtlTitleBar gTitle{{&gLabel, CTL_TITLE_BAR}, "CUSTOM FORMATION", CmdCancel};
 void DrawPlot(View* view, Control* control, int32_t subIndex, InputEvent* last);
 Dialog gDialog{kDialogX, kDialogY, 429, 252, &gTitle, nullptr, DrawPlot};
 
-int32_t ZoomIn(Control* control) {
-  MapZoomInButton(control);
+// The map window's zoom steps and button sound, without the map pane's
+// redraw: the editor draws its own plot (and the scenario editor has no
+// pane).
+constexpr int32_t kZoomSound = 20;
+int32_t Zoomed() {
+  DlgPlaySound(kZoomSound);
   gDialog.redraw = -1;
   return 0;
 }
-int32_t ZoomOut(Control* control) {
-  MapZoomOutButton(control);
-  gDialog.redraw = -1;
-  return 0;
+int32_t ZoomIn(Control*) {
+  MapZoomIn();
+  return Zoomed();
+}
+int32_t ZoomOut(Control*) {
+  MapZoomOut();
+  return Zoomed();
 }
 
 int32_t SelectedRow() { return gList.selected >= 0 && gList.selected < gRowCount ? gList.selected : -1; }
@@ -165,43 +171,4 @@ bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipTyp
   gRows = nullptr;
   gRowCount = 0;
   return result == DLG_RESULT_OK;
-}
-
-void FbCustomFormation() {
-  if (gCurrentUnit < 0 || gCurrentUnit >= kTaskForcesPerSide) return;
-  const int32_t side = gPlayerSide & 1;
-  TaskForce& tf = gTaskForces[side][gCurrentUnit];
-  const int16_t flagship = tf.flagship;
-  if (flagship < 0 || flagship >= gShipCount) return;
-  static FbCustomRow rows[kMaxShips];
-  static int16_t ships[kMaxShips];
-  constexpr const char* kTypeAbbrev[kShipTypeCount] = {"BB ", "CA ", "CL ", "CL ", "DD ", "CV ", "TR ", "CS "};
-  int32_t count = 0;
-  for (int32_t i = 0; i < gShipCount && i < kPickListRows; ++i) gPickListIndex[i] = -1;
-  for (int32_t i = gSideShipRange[2 * side]; i >= 0 && i <= gSideShipRange[2 * side + 1] && i < gShipCount; ++i) {
-    const Ship& s = gShips[i];
-    if (i == flagship || s.taskForce != gCurrentUnit ||
-        (s.status != SHIPSTATUS_ACTIVE && s.status != SHIPSTATUS_OPERATIONAL))
-      continue;
-    std::snprintf(rows[count].text, sizeof rows[count].text, "%s%.*s", kTypeAbbrev[s.type & 7],
-                  static_cast<int>(strnlen(s.name, sizeof s.name)), s.name);
-    rows[count].type = s.type;
-    rows[count].x = s.stationX;
-    rows[count].y = s.stationY;
-    ships[count] = static_cast<int16_t>(i);
-    if (i < kPickListRows) gPickListIndex[i] = static_cast<int16_t>(count);
-    ++count;
-  }
-  const int8_t flagshipType = gShips[flagship].type;
-  if (FbEditCustomFormation(rows, count, flagshipType)) {
-    tf.formation = FORMATION_CUSTOM;
-    for (int32_t r = 0; r < count; ++r) {
-      Ship& s = gShips[ships[r]];
-      s.stationX = rows[r].x;
-      s.stationY = rows[r].y;
-      s.orderTarget = flagship;
-    }
-  }
-  FbBuildShipList();
-  gFbShipsTfPanel.redraw = -1;
 }
