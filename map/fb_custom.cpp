@@ -76,7 +76,8 @@ int32_t SelectedRow() { return gList.selected >= 0 && gList.selected < gRowCount
 
 // One ship's icon, turned to point up the plot and scaled for the zoom.
 void DrawShip(View* view, int32_t type, int32_t px, int32_t py, int32_t scale) {
-  if (gMapIcons == nullptr) return;
+  // Zoomed out to the strategic levels the icons have no size.
+  if (gMapIcons == nullptr || scale <= 0) return;
   const int32_t shape = kMapIconShipFirst + kMapIconTypeEntry[type & 7];
   const int32_t size = GfxShapeSize(gMapIcons, shape);
   const int32_t bytes = (size >> 16) * (size & 0xFFFF);
@@ -108,8 +109,6 @@ void DrawPlot(View* view, Control*, int32_t, InputEvent*) {
   UiGuiLine(view, px - 5, py + 5, px - 5, py - 5, kMarkColour);
 }
 
-int32_t gCursorColour = 0;
-
 }  // namespace
 
 void FbFormationEditMouse(const InputEvent* event) {
@@ -118,10 +117,10 @@ void FbFormationEditMouse(const InputEvent* event) {
   int32_t shape = 0, colour = 0;
   InpGetCursor(&shape, &colour);
   if (x < kPlotX0 || x > kPlotX1 || y < kPlotY0 || y > kPlotY1) {
-    if (shape != 0) InpSetCursor(0, gCursorColour);
+    if (shape != 0) InpSetCursor(0, colour);
     return;
   }
-  if (shape != kPlotCursor) InpSetCursor(kPlotCursor, gCursorColour);
+  if (shape != kPlotCursor) InpSetCursor(kPlotCursor, colour);
   const int32_t r = SelectedRow();
   if ((event->kind & INP_EV_LEFT_DOWN) == 0 || r < 0) return;
   gRows[r].x = (x - kCentreX) * gMapScale;
@@ -146,8 +145,8 @@ bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipTyp
   MapSetZoom(&gMapView, kEditZoom);
 
   DlgAreaDisableAll();
-  int32_t shape = 0;
-  InpGetCursor(&shape, &gCursorColour);
+  int32_t shape = 0, colour = 0;
+  InpGetCursor(&shape, &colour);
   InpSetCursor(gGuiCursor.shape, gGuiCursor.colour);
   DlgOpen(&gDialog);
   int32_t result = gDialog.areaCount == 0 ? DLG_RESULT_NO_AREAS : DLG_RESULT_NONE;
@@ -163,7 +162,7 @@ bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipTyp
     result = DlgUpdate(&gDialog, &drew);
   }
   DlgClose(&gDialog);
-  InpSetCursor(shape, gCursorColour);
+  InpSetCursor(shape, colour);
   DlgAreaEnableAll();
 
   gMapZoomLevel = savedLevel;
