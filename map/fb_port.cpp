@@ -101,8 +101,9 @@ void RowText(int32_t ship, char* out) {
     const int32_t percent = s.fuelCapacity > 0.0f ? static_cast<int32_t>(s.fuel * 100.0f / s.fuelCapacity) : 0;
     std::snprintf(end, static_cast<size_t>(room), "%d", static_cast<int>(percent));
   } else {
-    std::snprintf(end, static_cast<size_t>(room), "%d - %d%%",
-                  static_cast<int>(DmgPercentDestroyed(static_cast<int16_t>(ship))), static_cast<int>(DamageQuarter(s) < 0 ? 0 : DamageQuarter(s)));
+    const int32_t p = static_cast<int32_t>(DmgPercentDestroyed(static_cast<int16_t>(ship)));
+    const int32_t q = DamageQuarter(s);
+    std::snprintf(end, static_cast<size_t>(room), "%d - %d%%", static_cast<int>(p), static_cast<int>(q < 0 ? 0 : q));
   }
 }
 
