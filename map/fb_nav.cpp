@@ -10,7 +10,6 @@
 #include "core/session.h"
 #include "core/snd.h"
 #include "core/txt.h"
-#include "stations/brg.h"
 #include "core/world/words.h"
 #include "core/world/world.h"
 #include "map/fb.h"
@@ -20,6 +19,7 @@
 #include "platform/gfx.h"
 #include "platform/gui_style.h"
 #include "platform/ui_gui.h"
+#include "stations/brg.h"
 
 namespace {
 
