@@ -197,7 +197,7 @@ void EdTfCustomFormation() {
     slots[count++] = static_cast<int16_t>(k);
   }
   const int32_t flagshipType = EdClassType(ships[f].shipClass);
-  if (FbEditCustomFormation(rows, count, flagshipType < 0 ? 0 : flagshipType)) {
+  if (FbEditCustomFormation(rows, count, flagshipType < 0 ? 0 : flagshipType, gEdMapIcons)) {
     tf.formation = FORMATION_CUSTOM;
     for (int32_t r = 0; r < count; ++r) {
       ships[slots[r]].stationX = rows[r].x;

@@ -9,6 +9,7 @@
 
 struct Dialog;
 struct InputEvent;
+struct ShapeBank;
 
 // Pane kinds.
 enum FbPane : int32_t { FBPANE_NONE = 0, FBPANE_MAP = 1, FBPANE_BOTTOM = 2, FBPANE_RIGHT = 3 };
@@ -230,14 +231,15 @@ int32_t FbSetFormationDialog(struct Control* control);
 int32_t FbDetachShipDialog(struct Control* control);
 int32_t FbAskSpacing(int32_t yards);
 // The custom formation editor over rows of ships placed around a flagship of
-// the given type (offsets east and south in world units); true on OK, with
-// the rows' offsets as placed. The map view's zoom is borrowed and restored.
+// the given type (offsets east and south in world units), drawn with the
+// program's map icons; true on OK, with the rows' offsets as placed. The map
+// view's zoom is borrowed and restored.
 struct FbCustomRow {
   char text[22];  // type abbreviation and name
   int8_t type;    // SHIPTYPE_
   int32_t x, y;
 };
-bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipType);
+bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipType, const ShapeBank* icons);
 // The pointer in the editor: over the plot a left press moves the selected
 // row's ship there.
 void FbFormationEditMouse(const InputEvent* event);

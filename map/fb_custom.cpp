@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/startup.h"
 #include "core/world/world.h"
 #include "map/fb.h"
 #include "map/map.h"
@@ -38,6 +37,7 @@ constexpr int32_t kRowBytes = 22;
 FbCustomRow* gRows = nullptr;
 int32_t gRowCount = 0;
 int32_t gFlagshipType = 0;
+const ShapeBank* gIcons = nullptr;
 char gRowText[kMaxShips][kRowBytes];
 
 int32_t ZoomIn(Control* control);
@@ -77,13 +77,13 @@ int32_t SelectedRow() { return gList.selected >= 0 && gList.selected < gRowCount
 // One ship's icon, turned to point up the plot and scaled for the zoom.
 void DrawShip(View* view, int32_t type, int32_t px, int32_t py, int32_t scale) {
   // Zoomed out to the strategic levels the icons have no size.
-  if (gMapIcons == nullptr || scale <= 0) return;
+  if (gIcons == nullptr || scale <= 0) return;
   const int32_t shape = kMapIconShipFirst + kMapIconTypeEntry[type & 7];
-  const int32_t size = GfxShapeSize(gMapIcons, shape);
+  const int32_t size = GfxShapeSize(gIcons, shape);
   const int32_t bytes = (size >> 16) * (size & 0xFFFF);
   if (bytes <= 0) return;
   void* work = MemAlloc(bytes);
-  GfxDrawShapeXform(view, gMapIcons, shape, px, py, static_cast<uint8_t*>(work), kIconAngle, scale, scale, 0);
+  GfxDrawShapeXform(view, gIcons, shape, px, py, static_cast<uint8_t*>(work), kIconAngle, scale, scale, 0);
   MemFree(work);
 }
 
@@ -128,8 +128,9 @@ void FbFormationEditMouse(const InputEvent* event) {
   gDialog.redraw = -1;
 }
 
-bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipType) {
+bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipType, const ShapeBank* icons) {
   gRows = rows;
+  gIcons = icons;
   gRowCount = count < 0 ? 0 : count > kMaxShips ? kMaxShips : count;
   gFlagshipType = flagshipType;
   for (int32_t r = 0; r < gRowCount; ++r) {

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/session.h"
 #include "core/snd.h"
+#include "core/startup.h"
 #include "core/world/world.h"
 #include "map/fb.h"
 #include "map/map.h"
@@ -184,7 +185,7 @@ void FbCustomFormation() {
     ++count;
   }
   const int8_t flagshipType = gShips[flagship].type;
-  if (FbEditCustomFormation(rows, count, flagshipType)) {
+  if (FbEditCustomFormation(rows, count, flagshipType, gMapIcons)) {
     tf.formation = FORMATION_CUSTOM;
     for (int32_t r = 0; r < count; ++r) {
       Ship& s = gShips[ships[r]];

@@ -35,11 +35,11 @@ TEST_F(FbTest, ButtonsOfferedFollowTheUnitAndThePortKind) {
   struct Case {
     int32_t unit;
     int8_t portKind;
-    bool ships, fuel, base;
-  } cases[] = {{0, 0, true, true, false},
-               {kUnitBaseFirst + base, 1, true, false, true},
-               {kUnitBaseFirst + base, 2, false, false, true},
-               {kUnitBaseFirst + base, 3, true, false, true}};
+    bool ships, fuel, base, air;
+  } cases[] = {{0, 0, true, true, false, true},
+               {kUnitBaseFirst + base, 1, true, false, true, false},
+               {kUnitBaseFirst + base, 2, false, false, true, true},
+               {kUnitBaseFirst + base, 3, true, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit * 10 + c.portKind);
     gCurrentUnit = c.unit;
@@ -47,6 +47,7 @@ TEST_F(FbTest, ButtonsOfferedFollowTheUnitAndThePortKind) {
     EXPECT_EQ(FbButtonOffered(FBBUTTON_SHIPS), c.ships);
     EXPECT_EQ(FbButtonOffered(FBBUTTON_FUEL), c.fuel);
     EXPECT_EQ(FbButtonOffered(FBBUTTON_BASE), c.base);
+    EXPECT_EQ(FbButtonOffered(FBBUTTON_AIR_OPS), c.air) << "an airfield or a task force";
     EXPECT_TRUE(FbButtonOffered(FBBUTTON_CARGO));
     EXPECT_TRUE(FbButtonOffered(FBBUTTON_CONTACTS));
   }
