@@ -2,10 +2,10 @@
 // carriers or of the current base, by stock position, or the unit's air
 // groups aloft, with the CAP share of its fighters and the SET CAP dialog.
 #include <cctype>
-#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/snd.h"
 #include "core/txt.h"
@@ -54,7 +54,7 @@ void Upper(char* text) {
 }
 void TypeName(char* out, int32_t size, int32_t nation, int32_t type) {
   const AircraftType* t = DbAircraftType(nation, type);
-  std::snprintf(out, static_cast<size_t>(size), "%.*s", static_cast<int>(t == nullptr ? 0 : strnlen(t->name, 22)),
+  std::snprintf(out, static_cast<size_t>(size), "%.*s", static_cast<int>(t == nullptr ? 0 : strnlen(t->name, sizeof t->name)),
                 t == nullptr ? "" : t->name);
 }
 
