@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "core/world/world.h"
 #include "map/fb.h"
@@ -45,21 +46,22 @@ constexpr int32_t kCapOkX = 330 + 126 + 29, kCapCancelX = 330 + 45 + 29, kCapBut
 TEST_F(FbDialogTest, SetCapStepsWithinAHundredAndOnlyOkStoresIt) {
   Member(SHIPTYPE_CV);
   gCurrentUnit = 0;
+  // The arrows stop at the ends: one step back from beyond an end lands
+  // next to it.
   struct Case {
     int32_t start;
-    int32_t arrowY;
-    int32_t steps;
+    std::vector<int32_t> arrows;
     int32_t buttonX;
     int32_t stored;
-  } cases[] = {{99, kCapUpY, 3, kCapOkX, 100},
-               {1, kCapDownY, 3, kCapOkX, 0},
-               {40, kCapUpY, 2, kCapOkX, 42},
-               {40, kCapUpY, 2, kCapCancelX, 40}};
+  } cases[] = {{99, {kCapUpY, kCapUpY, kCapUpY, kCapDownY}, kCapOkX, 99},
+               {1, {kCapDownY, kCapDownY, kCapDownY, kCapUpY}, kCapOkX, 1},
+               {40, {kCapUpY, kCapUpY}, kCapOkX, 42},
+               {40, {kCapUpY, kCapUpY}, kCapCancelX, 40}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.start * 10 + c.steps);
+    SCOPED_TRACE(c.start * 10 + static_cast<int32_t>(c.arrows.size()));
     gTaskForces[0][0].capPercent = c.start;
     script().Wait(5);
-    for (int32_t k = 0; k < c.steps; ++k) script().Click(kCapUpX, c.arrowY).Wait(20);
+    for (int32_t y : c.arrows) script().Click(kCapUpX, y).Wait(20);
     script().Click(c.buttonX, kCapButtonY);
     FbSetCapDialog(nullptr);
     EXPECT_EQ(gTaskForces[0][0].capPercent, c.stored);
