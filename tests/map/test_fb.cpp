@@ -271,10 +271,10 @@ TEST_F(FbOrderTest, PlottedPointsBecomeTheRouteAndAnEmptyPlotChangesNothing) {
   gPlotCount = 4;
   TfApplyOrder(nullptr, -1);
   EXPECT_EQ(+tf.order, ORDER_FOLLOW_PLOT);
-  EXPECT_EQ(tf.route[0].x, 1000);
-  EXPECT_EQ(tf.route[2].y, 6000);
-  EXPECT_EQ(tf.route[3].x, -1);
-  EXPECT_EQ(tf.route[9].y, -1);
+  EXPECT_EQ(+tf.route[0].x, 1000);
+  EXPECT_EQ(+tf.route[2].y, 6000);
+  EXPECT_EQ(+tf.route[3].x, -1);
+  EXPECT_EQ(+tf.route[9].y, -1);
 }
 
 TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
@@ -327,8 +327,8 @@ TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
   EXPECT_EQ(+tf.mission, TFMISSION_COMPLETED);
   EXPECT_EQ(+gShips[flag_].homeBase, port);
   EXPECT_EQ(+gShips[second_].homeBase, port);
-  EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 4000);
-  EXPECT_EQ(tf.route[1].x, -1);
+  EXPECT_EQ(+tf.route[0].x, kMapWorldOffset + 4000);
+  EXPECT_EQ(+tf.route[1].x, -1);
 }
 
 TEST_F(FbOrderTest, NoTaskForceTakesNoOrder) {
@@ -395,7 +395,7 @@ TEST_F(FbFormTest, ThreeShipsInPortFormATaskForceThatSailsForItsTarget) {
   EXPECT_EQ(+tf.formation, FORMATION_LINE_AHEAD);
   EXPECT_EQ(+tf.spacing, 100000);
   EXPECT_EQ(+tf.computer, 1);
-  EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 9000000);
+  EXPECT_EQ(+tf.route[0].x, kMapWorldOffset + 9000000);
   for (int16_t i : {0, 1, 2}) {
     SCOPED_TRACE(i);
     EXPECT_EQ(+gShips[i].taskForce, 0);
@@ -425,10 +425,10 @@ TEST_F(FbFormTest, AMissionBoundForABaseSailsThePresetRouteBetweenTheBases) {
   const TaskForce& tf = gTaskForces[0][0];
   ASSERT_NE(+tf.flagship, -1);
   EXPECT_EQ(+tf.missionBase, target);
-  EXPECT_EQ(tf.route[0].x, preset[0].x);
-  EXPECT_EQ(tf.route[1].x, preset[1].x);
-  EXPECT_EQ(tf.route[2].x, gBases[target].approachX) << "the route ends at the target's approach";
-  EXPECT_EQ(tf.route[3].x, -1);
+  EXPECT_EQ(+tf.route[0].x, +preset[0].x);
+  EXPECT_EQ(+tf.route[1].x, +preset[1].x);
+  EXPECT_EQ(+tf.route[2].x, +gBases[target].approachX) << "the route ends at the target's approach";
+  EXPECT_EQ(+tf.route[3].x, -1);
   EXPECT_EQ(+tf.orderedSpeed, 15) << "the force sails at its guide's cruise speed";
   for (MapPoint& p : gBaseRoutes[base_ * kMaxBases + target]) p = {-1, -1};
 }
@@ -514,7 +514,7 @@ TEST_F(FbFormTest, ThePreviewsShowWhatTheBaseWouldKeep) {
     EXPECT_EQ(FbWorkPreview(0), st.troops);
     EXPECT_EQ(FbWorkPreview(1), st.supplies);
   }
-  EXPECT_EQ(gBases[base_].supplies, 300) << "only OK takes from the base";
+  EXPECT_EQ(+gBases[base_].supplies, 300) << "only OK takes from the base";
 
   // FUEL: the fuel each ship lacks, and its fuel aboard on its row.
   gShips[1].fuel = 400.0f;
@@ -564,15 +564,15 @@ TEST_F(FbTest, RemovingShipsLeavesTheFlagshipAndFreesTheSlotWithTheLast) {
   gCurrentShip = other;
   gStationCurrent = STATION_FLAG_BRIDGE;
   TfRemoveShip(0, 5, other);
-  EXPECT_EQ(gShips[other].taskForce, -1);
-  EXPECT_EQ(gShips[other].order, ORDER_NONE);
-  EXPECT_EQ(gTaskForces[0][5].flagship, flag);
+  EXPECT_EQ(+gShips[other].taskForce, -1);
+  EXPECT_EQ(+gShips[other].order, ORDER_NONE);
+  EXPECT_EQ(+gTaskForces[0][5].flagship, flag);
   // The current ship left: the flagship becomes current and the station is rebuilt.
   EXPECT_EQ(gCurrentShip, flag);
   EXPECT_EQ(gStationCurrent, -1);
   // The last ship: no one is asked, the slot is free.
   TfRemoveShip(0, 5, flag);
-  EXPECT_EQ(gTaskForces[0][5].flagship, -1);
+  EXPECT_EQ(+gTaskForces[0][5].flagship, -1);
   EXPECT_EQ(gCurrentShip, -1);
   // Indices outside the tables change nothing.
   TfRemoveShip(0, 10, flag);

@@ -84,11 +84,11 @@ TEST_F(FbAirTest, CarrierStocksAddUpByPositionAndTheLaterCarrierNamesIt) {
   EXPECT_STREQ(gPickListText[1], "FIGHTER");
   EXPECT_EQ(gPickListIndex[1], 5);
   const FbAirRow& row = gFbAirRows[2];
-  EXPECT_EQ(row.type, 3);
-  EXPECT_EQ(row.inHangar, 5);
-  EXPECT_EQ(row.readying, 7);
-  EXPECT_EQ(row.onDeck, 9);
-  EXPECT_EQ(gFbAirRows[0].type, -1) << "the cruiser's aircraft are not the force's carriers'";
+  EXPECT_EQ(+row.type, 3);
+  EXPECT_EQ(+row.inHangar, 5);
+  EXPECT_EQ(+row.readying, 7);
+  EXPECT_EQ(+row.onDeck, 9);
+  EXPECT_EQ(+gFbAirRows[0].type, -1) << "the cruiser's aircraft are not the force's carriers'";
 
   // A base shows its own stocks, one row each, nothing summed.
   const int16_t base = AddBase(NATION_GERMAN, 0, 0);
@@ -98,8 +98,8 @@ TEST_F(FbAirTest, CarrierStocksAddUpByPositionAndTheLaterCarrierNamesIt) {
   gCurrentUnit = kUnitBaseFirst + base;
   ASSERT_EQ(FbAirOpsBuildList(), 2);
   EXPECT_STREQ(gPickListText[0], "BOMBER");
-  EXPECT_EQ(gFbAirRows[0].inHangar, 4);
-  EXPECT_EQ(gFbAirRows[3].readying, 1);
+  EXPECT_EQ(+gFbAirRows[0].inHangar, 4);
+  EXPECT_EQ(+gFbAirRows[3].readying, 1);
 }
 
 TEST_F(FbAirTest, FormationsListTheUnitsGroupsInShipThenGroupOrder) {

@@ -64,7 +64,7 @@ TEST_F(FbDialogTest, SetCapStepsWithinAHundredAndOnlyOkStoresIt) {
     for (int32_t y : c.arrows) script().Click(kCapUpX, y).Wait(20);
     script().Click(c.buttonX, kCapButtonY);
     FbSetCapDialog(nullptr);
-    EXPECT_EQ(gTaskForces[0][0].capPercent, c.stored);
+    EXPECT_EQ(+gTaskForces[0][0].capPercent, c.stored);
   }
   // A base keeps its own share.
   gBaseCount = 1;
@@ -73,8 +73,8 @@ TEST_F(FbDialogTest, SetCapStepsWithinAHundredAndOnlyOkStoresIt) {
   gCurrentUnit = kUnitBaseFirst;
   script().Wait(5).Click(kCapUpX, kCapUpY).Wait(20).Click(kCapOkX, kCapButtonY);
   FbSetCapDialog(nullptr);
-  EXPECT_EQ(gBases[0].capPercent, 11);
-  EXPECT_EQ(gTaskForces[0][0].capPercent, 40);
+  EXPECT_EQ(+gBases[0].capPercent, 11);
+  EXPECT_EQ(+gTaskForces[0][0].capPercent, 40);
   EXPECT_EQ(gHotAreas.count, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(FbDialogTest, TheCustomEditorPlacesTheSelectedShipWhereTheClickFalls) {
   // CANCEL writes nothing.
   script().Wait(5).Click(kPlotCentreX + 20, kPlotCentreY - 10).Wait(5).Click(kEditCancelX, kEditButtonY);
   FbCustomFormation();
-  EXPECT_EQ(gShips[dd].stationX, 0);
+  EXPECT_EQ(+gShips[dd].stationX, 0);
   EXPECT_EQ(+gTaskForces[0][0].formation, FORMATION_LINE_AHEAD);
   EXPECT_EQ(gMapZoomLevel, level);
   EXPECT_EQ(gMapScale, scale);
@@ -106,9 +106,9 @@ TEST_F(FbDialogTest, TheCustomEditorPlacesTheSelectedShipWhereTheClickFalls) {
   // flagship, the cruiser where it was.
   script().Wait(5).Click(kPlotCentreX + 20, kPlotCentreY - 10).Wait(5).Click(kEditOkX, kEditButtonY);
   FbCustomFormation();
-  EXPECT_EQ(gShips[dd].stationX, 20 * 3250);
-  EXPECT_EQ(gShips[dd].stationY, -10 * 3250);
-  EXPECT_EQ(gShips[ca].stationX, 1234);
+  EXPECT_EQ(+gShips[dd].stationX, 20 * 3250);
+  EXPECT_EQ(+gShips[dd].stationY, -10 * 3250);
+  EXPECT_EQ(+gShips[ca].stationX, 1234);
   EXPECT_EQ(+gShips[dd].orderTarget, flagship);
   EXPECT_EQ(+gShips[ca].orderTarget, flagship);
   EXPECT_EQ(+gShips[sunk].orderTarget, -1) << "a sunk ship is not listed";
