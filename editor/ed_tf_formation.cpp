@@ -3,6 +3,7 @@
 // the FORMATION and SPACING dialogs that choose them.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/world/geo.h"
 #include "core/world/world.h"
@@ -12,6 +13,7 @@
 #include "editor/ed_scen.h"
 #include "editor/ed_screen.h"
 #include "editor/ed_tf.h"
+#include "map/fb.h"
 #include "platform/ctl.h"
 
 namespace {
@@ -172,6 +174,41 @@ void EdTfLayoutFormation() {
   }
 }
 
+namespace {
+
+// CUSTOM: every member but the flagship placed by hand in the game's
+// custom formation editor; OK keeps the stations and the positions follow.
+void EdTfCustomFormation() {
+  TaskForce& tf = gEdTail.taskForces[gEdSide][gEdTf];
+  const int32_t f = tf.flagship;
+  if (f < 0 || f > Last()) return;
+  ScenarioShip* ships = gEdShips[gEdSide];
+  static FbCustomRow rows[kMaxShips];
+  static int16_t slots[kMaxShips];
+  int32_t count = 0;
+  for (int32_t k = 0; k <= Last() && count < kMaxShips; ++k) {
+    if (!Member(ships[k]) || k == f) continue;
+    const int32_t type = EdClassType(ships[k].shipClass);
+    std::snprintf(rows[count].text, sizeof rows[count].text, "%s%.*s", EdTypeAbbrev(type),
+                  static_cast<int>(strnlen(ships[k].name, sizeof ships[k].name)), ships[k].name);
+    rows[count].type = static_cast<int8_t>(type < 0 ? 0 : type);
+    rows[count].x = ships[k].stationX;
+    rows[count].y = ships[k].stationY;
+    slots[count++] = static_cast<int16_t>(k);
+  }
+  const int32_t flagshipType = EdClassType(ships[f].shipClass);
+  if (FbEditCustomFormation(rows, count, flagshipType < 0 ? 0 : flagshipType, gEdMapIcons)) {
+    tf.formation = FORMATION_CUSTOM;
+    for (int32_t r = 0; r < count; ++r) {
+      ships[slots[r]].stationX = rows[r].x;
+      ships[slots[r]].stationY = rows[r].y;
+    }
+  }
+  EdTfLayoutFormation();
+}
+
+}  // namespace
+
 int32_t EdTfFormationDialog(Control*) {
   EdPlaySound(kSfxPick, kCentre, 0);
   if (gEdTf < 0 || gEdTf >= kTaskForcesPerSide || gEdTail.taskForces[gEdSide][gEdTf].flagship == -1)
@@ -198,9 +235,7 @@ int32_t EdTfFormationDialog(Control*) {
         EdTfLayoutFormation();
         break;
       default:
-        // The station editor is not built: the stations stay, the
-        // positions follow them again.
-        EdTfLayoutFormation();
+        EdTfCustomFormation();
         break;
     }
   }

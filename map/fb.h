@@ -9,6 +9,7 @@
 
 struct Dialog;
 struct InputEvent;
+struct ShapeBank;
 
 // Pane kinds.
 enum FbPane : int32_t { FBPANE_NONE = 0, FBPANE_MAP = 1, FBPANE_BOTTOM = 2, FBPANE_RIGHT = 3 };
@@ -229,9 +230,52 @@ int32_t FbAskFlagship(const int16_t* ships, int32_t count);
 int32_t FbSetFormationDialog(struct Control* control);
 int32_t FbDetachShipDialog(struct Control* control);
 int32_t FbAskSpacing(int32_t yards);
+// The custom formation editor over rows of ships placed around a flagship of
+// the given type (offsets east and south in world units), drawn with the
+// program's map icons; true on OK, with the rows' offsets as placed. The map
+// view's zoom is borrowed and restored.
+struct FbCustomRow {
+  char text[22];  // type abbreviation and name
+  int8_t type;    // SHIPTYPE_
+  int32_t x, y;
+};
+bool FbEditCustomFormation(FbCustomRow* rows, int32_t count, int32_t flagshipType, const ShapeBank* icons);
+// The pointer in the editor: over the plot a left press moves the selected
+// row's ship there.
+void FbFormationEditMouse(const InputEvent* event);
+// CUSTOM of SET FORMATION: the current task force's afloat members but the
+// flagship; OK makes the formation CUSTOM with the stations placed.
+void FbCustomFormation();
 // The selected ship of the task-force SHIPS list, -1 none.
 int32_t FbSelectedTfShip();
 void FbFormPick(int32_t mode, Dialog* pane);
+
+// ---------------------------------------------------------------------------
+// AIR OPS of a task force or a base with an airfield: the list (0 AIRCRAFT:
+// one row per stock position in use; 1 FORMATIONS: the unit's air groups,
+// gAopListMode) and the CAP share.
+
+struct FbAirRow {
+  int32_t inHangar;
+  int32_t readying;
+  int32_t onDeck;
+  int32_t type;  // of the last stock summed at the position; -1 none
+};
+extern FbAirRow gFbAirRows[8];  // by stock position
+extern Dialog gFbAirOpsPanel;
+// The stocks by position: a base's own, or the sums over the afloat
+// carriers of the task force.
+void FbAirOpsFillGroups();
+// Rows into gPickListText and gPickListIndex (the group, or the stock
+// position); the selection is left as it was. Returns the row count.
+int32_t FbAirOpsBuildList();
+int32_t FbAirOpsModeRadio(int32_t set, struct Control* control, int32_t item);
+// SET CAP...: the unit's share of its fighters on CAP, 0..100.
+int32_t FbSetCapDialog(struct Control* control);
+void FbAirOpsReset();
+void FbAirOpsRefresh();
+// The value of one of the five rows under the list for the selected row.
+const char* FbAirOpsValueText(int32_t row);
 
 // ---------------------------------------------------------------------------
 // GROUND COMBAT of a contested base: the defenders' order (GROUNDORDER_ 0..3,
@@ -246,8 +290,12 @@ void FbGroundRefresh();
 // Port logistics: work kinds 0 LOAD, 1 UNLOAD, 2 FUEL, 3 REPAIR.
 
 // The docked ships homed at the current base that the work can take, all in
-// the AVAILABLE list.
+// the AVAILABLE list; the percentages and the previews as the dialog opens.
 void FbWorkCandidates(int32_t kind);
+// A row's text of a list (1 AVAILABLE, 2 the work list), null past the end.
+const char* FbWorkRowText(int32_t list, int32_t row);
+// What the dialog shows the base keeping: 0 troops, 1 supplies, 2 fuel.
+int32_t FbWorkPreview(int32_t stock);
 int32_t FbWorkListCount(int32_t list);  // 1 AVAILABLE, 2 the work list
 // Moves the row-th entry of a list to the other.
 int32_t FbWorkMove(int32_t fromList, int32_t row);

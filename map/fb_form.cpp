@@ -350,10 +350,17 @@ void TfCreate(int32_t x, int32_t y, int32_t target) {
                                             : target);
   TfSetupFormation(static_cast<int16_t>(side), static_cast<int16_t>(slot));
   TfCheckShipHealth(static_cast<int16_t>(side), static_cast<int16_t>(slot));
-  // The route: a sea path to the target when the straight line meets land.
-  const Ship& guide = gShips[tf.guide];
-  if (GeoSeaLineClear(guide.x, guide.y, tf.route[0].x, tf.route[0].y) == 0)
+  // The route: a mission bound for a base takes the preset route between the
+  // two bases; the others a sea path to the point when the straight line
+  // meets land.
+  if (tf.missionBase >= 0) {
+    TfPlotRoute(static_cast<int16_t>(side), static_cast<int16_t>(slot), static_cast<int16_t>(base),
+                static_cast<int16_t>(target));
+  } else if (tf.guide >= 0 && tf.guide < gShipCount &&
+             GeoSeaLineClear(gShips[tf.guide].x, gShips[tf.guide].y, tf.route[0].x, tf.route[0].y) == 0) {
     NavFindPath(static_cast<int16_t>(slot), static_cast<int16_t>(side), tf.guide, tf.destX, tf.destY);
+  }
+  if (tf.guide >= 0 && tf.guide < gShipCount) tf.orderedSpeed = static_cast<int16_t>(gShips[tf.guide].cruiseSpeed);
 }
 
 void FbWireFormPane(int32_t mode) {

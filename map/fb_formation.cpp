@@ -1,5 +1,5 @@
 // A task force's formation and the detaching of a ship: SET FORMATION....
-// with its SPACING dialog, DETACH SHIP...., the question the task-force pass
+// with its SPACING dialog and CUSTOM's ships handed to the custom editor, DETACH SHIP...., the question the task-force pass
 // asks about a damaged member, and the taking of a ship out of its force.
 #include <cctype>
 #include <cstdio>
@@ -9,8 +9,10 @@
 #include "core/game.h"
 #include "core/session.h"
 #include "core/snd.h"
+#include "core/startup.h"
 #include "core/world/world.h"
 #include "map/fb.h"
+#include "map/map.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/vid.h"
@@ -100,6 +102,8 @@ int32_t FbSetFormationDialog(Control*) {
     tf->formation = FORMATION_AA_DEFENSE;
     tf->spacing = 100000;
     TfSetupFormation(side, slot);
+  } else if (gChoice == FORMATION_CUSTOM) {
+    FbCustomFormation();
   }
   gFbShipsTfPanel.redraw = -1;
   return 0;
@@ -154,4 +158,42 @@ void TfRemoveShip(int16_t side, int16_t tf, int16_t ship) {
     gCurrentShip = t.flagship;
     gStationCurrent = -1;
   }
+}
+
+void FbCustomFormation() {
+  if (gCurrentUnit < 0 || gCurrentUnit >= kTaskForcesPerSide) return;
+  const int32_t side = gPlayerSide & 1;
+  TaskForce& tf = gTaskForces[side][gCurrentUnit];
+  const int16_t flagship = tf.flagship;
+  if (flagship < 0 || flagship >= gShipCount) return;
+  static FbCustomRow rows[kMaxShips];
+  static int16_t ships[kMaxShips];
+  int32_t count = 0;
+  for (int32_t i = 0; i < gShipCount && i < kPickListRows; ++i) gPickListIndex[i] = -1;
+  for (int32_t i = gSideShipRange[2 * side]; i >= 0 && i <= gSideShipRange[2 * side + 1] && i < gShipCount; ++i) {
+    const Ship& s = gShips[i];
+    if (i == flagship || s.taskForce != gCurrentUnit ||
+        (s.status != SHIPSTATUS_ACTIVE && s.status != SHIPSTATUS_OPERATIONAL))
+      continue;
+    std::snprintf(rows[count].text, sizeof rows[count].text, "%s%.*s", kTypeAbbrev[s.type & 7],
+                  static_cast<int>(strnlen(s.name, sizeof s.name)), s.name);
+    rows[count].type = s.type;
+    rows[count].x = s.stationX;
+    rows[count].y = s.stationY;
+    ships[count] = static_cast<int16_t>(i);
+    if (i < kPickListRows) gPickListIndex[i] = static_cast<int16_t>(count);
+    ++count;
+  }
+  const int8_t flagshipType = gShips[flagship].type;
+  if (FbEditCustomFormation(rows, count, flagshipType, gMapIcons)) {
+    tf.formation = FORMATION_CUSTOM;
+    for (int32_t r = 0; r < count; ++r) {
+      Ship& s = gShips[ships[r]];
+      s.stationX = rows[r].x;
+      s.stationY = rows[r].y;
+      s.orderTarget = flagship;
+    }
+  }
+  FbBuildShipList();
+  gFbShipsTfPanel.redraw = -1;
 }

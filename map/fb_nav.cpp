@@ -1,6 +1,6 @@
 // The flag bridge's NAVIGATION panel: the guide's speed, course and rudder,
 // the task force's order and names, AUTO or MANUAL, and the SET SPEED,
-// SET COURSE and SET ORDERS commands.
+// SET COURSE and SET ORDERS commands, and the flagship's SMOKE.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,9 @@
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/gfx.h"
+#include "platform/gui_style.h"
+#include "platform/ui_gui.h"
+#include "stations/brg.h"
 
 namespace {
 
@@ -167,11 +170,25 @@ CtlButton gSetSpeed{{nullptr, CTL_BUTTON}, 62, 101, 87, "SET SPEED...", SetSpeed
 CtlButton gSetCourse{{nullptr, CTL_BUTTON}, 62, 162, 87, "SET COURSE...", SetCourse, 0, 0, 0};
 CtlButton gSetOrders{{nullptr, CTL_BUTTON}, 62, 273, 87, "SET ORDERS...", FbSetOrdersDialog, 0, 0, 0};
 
+// SMOKE: the flagship makes smoke for the force.
+int32_t Smoke(int32_t set, Control*, int32_t value) {
+  const TaskForce* tf = CurrentTf();
+  if (tf == nullptr || tf->flagship < 0 || tf->flagship >= gShipCount) return 0;
+  if (set != 0) {
+    SndPlayEffect(8, 64, 64);
+    gShipSmoke[tf->flagship] = value == 1 ? 1 : 0;
+  }
+  return gShipSmoke[tf->flagship];
+}
+RadioItem gSmokeItems[2] = {{64, 311, "OFF", 0, 0}, {111, 311, "ON", 0, 0}};
+CtlRadioGroup gSmoke{{nullptr, CTL_RADIO_GROUP}, 2, gSmokeItems, Smoke};
+
 void ApplyEnabling() {
   const TaskForce* tf = CurrentTf();
   const bool automatic = tf == nullptr || tf->computer == 1;
   gModeItems[0].disabled = gModeItems[1].disabled = gGameOptions.autoCombat != 0 ? 1 : 0;
   gSetOrders.disabled = gSetSpeed.disabled = automatic ? 1 : 0;
+  gSmokeItems[0].disabled = gSmokeItems[1].disabled = automatic ? 1 : 0;
   gSetCourse.disabled = automatic || tf->order != ORDER_NONE ? 1 : 0;
 }
 
@@ -200,10 +217,11 @@ constexpr int32_t kTextCount = sizeof kTexts / sizeof kTexts[0];
 
 struct Controls {
   CtlTitleBar title{{nullptr, CTL_TITLE_BAR}, "NAVIGATION", nullptr};
-  CtlFrame frames[5] = {{{nullptr, CTL_FRAME}, 7, 66, 202, 120, "Speed"},
+  CtlFrame frames[6] = {{{nullptr, CTL_FRAME}, 7, 66, 202, 120, "Speed"},
                         {{nullptr, CTL_FRAME}, 7, 127, 202, 181, "COURSE"},
                         {{nullptr, CTL_FRAME}, 7, 188, 202, 226, "RUDDER"},
                         {{nullptr, CTL_FRAME}, 7, 233, 202, 292, "ORDERS"},
+                        {{nullptr, CTL_FRAME}, 7, 299, 202, 332, "SMOKE"},
                         {{nullptr, CTL_FRAME}, 7, 340, 202, 407, "TASKFORCE"}};
   CtlLabel labels[13] = {{{nullptr, CTL_LABEL}, 14, 78, "CURRENT", 0, 0},  {{nullptr, CTL_LABEL}, 88, 78, "Target", 0, 0},
                          {{nullptr, CTL_LABEL}, 146, 78, "MAXIMUM", 0, 0}, {{nullptr, CTL_LABEL}, 34, 139, "CURRENT", 0, 0},
@@ -231,6 +249,7 @@ struct Controls {
     add(&gSetSpeed);
     add(&gSetCourse);
     add(&gSetOrders);
+    add(&gSmoke);
     last->next = nullptr;
   }
 };
@@ -254,9 +273,38 @@ Watched Look() {
   return w;
 }
 
+// The rudder gauge: a bar with a mark for each rudder step, PORT 3 at the
+// left to STBD 3 at the right, and a pointer on the guide's rudder.
+constexpr int32_t kGaugeX0 = 68, kGaugeY0 = 202, kGaugeX1 = 142, kGaugeY1 = 216;
+constexpr int32_t kMarkStep = 12;
+int32_t MarkX(int32_t rudder) { return kGaugeX0 + 1 + (rudder + 3) * kMarkStep; }
+
+void DrawRudderGauge(View* view, Control*, int32_t, InputEvent*) {
+  const int32_t* c = gGuiColours.normal;
+  UiGuiFill(view, kGaugeX0, kGaugeY0, kGaugeX1, kGaugeY1, c[0]);
+  UiGuiLine(view, kGaugeX0, kGaugeY0, kGaugeX1, kGaugeY0, c[2]);
+  UiGuiLine(view, kGaugeX0, kGaugeY0, kGaugeX0, kGaugeY1, c[2]);
+  UiGuiLine(view, kGaugeX0, kGaugeY1, kGaugeX1, kGaugeY1, c[3]);
+  UiGuiLine(view, kGaugeX1, kGaugeY0, kGaugeX1, kGaugeY1, c[3]);
+  const int32_t mid = (kGaugeY0 + kGaugeY1) / 2;
+  UiGuiLine(view, kGaugeX0 + 1, mid, kGaugeX1 - 1, mid, c[4]);
+  for (int32_t r = -3; r <= 3; ++r) {
+    const int32_t x = MarkX(r);
+    UiGuiLine(view, x, kGaugeY0 - 2, x, kGaugeY0 - 1, c[4]);
+    const char digit[2] = {static_cast<char>('0' + (r < 0 ? -r : r)), 0};
+    UiDrawMarkedText(view, x - UiTextWidth(gFontS, digit) / 2, kGaugeY0 - 11, gFontS, digit, gGuiRemap);
+  }
+  const Ship* g = Guide();
+  if (g == nullptr) return;
+  const int32_t rudder = g->rudder < -3 ? -3 : g->rudder > 3 ? 3 : g->rudder;
+  const int32_t x = MarkX(rudder);
+  UiGuiLine(view, x - 1, kGaugeY0 - 1, x - 1, kGaugeY1 + 2, c[5]);
+  UiGuiLine(view, x + 1, kGaugeY0 - 1, x + 1, kGaugeY1 + 2, c[5]);
+}
+
 }  // namespace
 
-Dialog gFbNavPanel{429, 19, 211, 420, &gControls.title, &gScreenView, nullptr};
+Dialog gFbNavPanel{429, 19, 211, 420, &gControls.title, &gScreenView, DrawRudderGauge};
 
 void FbNavDirty() { gFbNavPanel.redraw = -1; }
 

@@ -43,6 +43,8 @@ Dialog* FbPanelRecord(int32_t mode) {
       return base ? &gFbShipsBasePanel : &gFbShipsTfPanel;
     case FBRIGHT_CONTACTS:
       return &gFbContactsPanel;
+    case FBRIGHT_AIR_OPS:
+      return &gFbAirOpsPanel;
     case FBRIGHT_BASE_SUMMARY:
       return base ? &gMapBaseSummary : nullptr;
     case FBRIGHT_NAVIGATION:
@@ -92,6 +94,9 @@ void FbWireRightPanel(int32_t mode) {
       FbContactsReset();
       FbContactsBuildList();
       break;
+    case FBRIGHT_AIR_OPS:
+      FbAirOpsReset();
+      break;
     case FBRIGHT_NAVIGATION:
       FbNavOpen();
       break;
@@ -108,6 +113,7 @@ void FbWireRightPanel(int32_t mode) {
 void FbRightRefresh(int32_t mode) {
   if (mode == FBRIGHT_SHIPS) FbShipsRefresh();
   if (mode == FBRIGHT_CONTACTS) FbContactsRefresh();
+  if (mode == FBRIGHT_AIR_OPS) FbAirOpsRefresh();
   if (mode == FBRIGHT_NAVIGATION) FbNavRefresh();
   if (mode == FBRIGHT_GROUND_COMBAT) FbGroundRefresh();
 }

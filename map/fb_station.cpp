@@ -177,8 +177,7 @@ bool FbButtonOffered(int32_t button) {
     case FBBUTTON_SHIPS:
       return tf || kind == 1 || kind == 3;
     case FBBUTTON_AIR_OPS:
-      // Offered once the AIR OPS panel is built.
-      return FbPanelRecord(FBRIGHT_AIR_OPS) != nullptr && (tf || kind == 2 || kind == 3);
+      return tf || kind == 2 || kind == 3;
     case FBBUTTON_COMBAT:
       return !tf && gBases[base].groundCombat == 1 &&
              gBases[base].troops != 0 && gBases[base].landedTroops != 0;

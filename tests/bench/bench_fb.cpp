@@ -1,5 +1,6 @@
-// The flag bridge redrawn whole (map, SHIPS and CARGO panels, buttons) and
-// one panel refreshed and redrawn, over a shipped scenario.
+// The flag bridge redrawn whole (map, a right panel, CARGO, buttons) and
+// one panel refreshed and redrawn, over a shipped scenario, with the SHIPS,
+// AIR OPS (the carrier's aircraft) and NAVIGATION panels on the right.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -48,19 +49,30 @@ FbWorld& World() {
   return world;
 }
 
+// The right panel of the benchmark's argument, opened as a button would.
+void OpenRight(int32_t mode) {
+  if (gFbRightMode == mode) return;
+  FbSetRightPanel(mode);
+}
+
 void BM_FlagBridgeWholeRedraw(benchmark::State& state) {
   FbWorld& w = World();
   if (!w.ready) {
     state.SkipWithError("no game folder");
     return;
   }
+  OpenRight(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     gMapPane.redraw = gFbRightPanel->redraw = gFbBottomPanel->redraw = -1;
     FbRedrawAll();
     benchmark::DoNotOptimize(w.screen.data());
   }
 }
-BENCHMARK(BM_FlagBridgeWholeRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlagBridgeWholeRedraw)
+    ->Arg(FBRIGHT_SHIPS)
+    ->Arg(FBRIGHT_AIR_OPS)
+    ->Arg(FBRIGHT_NAVIGATION)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FlagBridgePanelRefresh(benchmark::State& state) {
   FbWorld& w = World();
@@ -68,12 +80,17 @@ void BM_FlagBridgePanelRefresh(benchmark::State& state) {
     state.SkipWithError("no game folder");
     return;
   }
+  OpenRight(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     gFbRightPanel->redraw = -1;
     FbRightPanelUpdate(-1);
     benchmark::DoNotOptimize(w.screen.data());
   }
 }
-BENCHMARK(BM_FlagBridgePanelRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlagBridgePanelRefresh)
+    ->Arg(FBRIGHT_SHIPS)
+    ->Arg(FBRIGHT_AIR_OPS)
+    ->Arg(FBRIGHT_NAVIGATION)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "core/world/scen.h"
 #include "map/fb.h"
 #include "map/fb_parts.h"
 #include "platform/inp.h"
@@ -34,11 +35,11 @@ TEST_F(FbTest, ButtonsOfferedFollowTheUnitAndThePortKind) {
   struct Case {
     int32_t unit;
     int8_t portKind;
-    bool ships, fuel, base;
-  } cases[] = {{0, 0, true, true, false},
-               {kUnitBaseFirst + base, 1, true, false, true},
-               {kUnitBaseFirst + base, 2, false, false, true},
-               {kUnitBaseFirst + base, 3, true, false, true}};
+    bool ships, fuel, base, air;
+  } cases[] = {{0, 0, true, true, false, true},
+               {kUnitBaseFirst + base, 1, true, false, true, false},
+               {kUnitBaseFirst + base, 2, false, false, true, true},
+               {kUnitBaseFirst + base, 3, true, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit * 10 + c.portKind);
     gCurrentUnit = c.unit;
@@ -46,6 +47,7 @@ TEST_F(FbTest, ButtonsOfferedFollowTheUnitAndThePortKind) {
     EXPECT_EQ(FbButtonOffered(FBBUTTON_SHIPS), c.ships);
     EXPECT_EQ(FbButtonOffered(FBBUTTON_FUEL), c.fuel);
     EXPECT_EQ(FbButtonOffered(FBBUTTON_BASE), c.base);
+    EXPECT_EQ(FbButtonOffered(FBBUTTON_AIR_OPS), c.air) << "an airfield or a task force";
     EXPECT_TRUE(FbButtonOffered(FBBUTTON_CARGO));
     EXPECT_TRUE(FbButtonOffered(FBBUTTON_CONTACTS));
   }
@@ -269,10 +271,10 @@ TEST_F(FbOrderTest, PlottedPointsBecomeTheRouteAndAnEmptyPlotChangesNothing) {
   gPlotCount = 4;
   TfApplyOrder(nullptr, -1);
   EXPECT_EQ(+tf.order, ORDER_FOLLOW_PLOT);
-  EXPECT_EQ(tf.route[0].x, 1000);
-  EXPECT_EQ(tf.route[2].y, 6000);
-  EXPECT_EQ(tf.route[3].x, -1);
-  EXPECT_EQ(tf.route[9].y, -1);
+  EXPECT_EQ(+tf.route[0].x, 1000);
+  EXPECT_EQ(+tf.route[2].y, 6000);
+  EXPECT_EQ(+tf.route[3].x, -1);
+  EXPECT_EQ(+tf.route[9].y, -1);
 }
 
 TEST_F(FbOrderTest, ShipPicksResolveOnlyThroughTheShipList) {
@@ -325,8 +327,8 @@ TEST_F(FbOrderTest, ReturnToBaseSendsEveryAfloatMemberHome) {
   EXPECT_EQ(+tf.mission, TFMISSION_COMPLETED);
   EXPECT_EQ(+gShips[flag_].homeBase, port);
   EXPECT_EQ(+gShips[second_].homeBase, port);
-  EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 4000);
-  EXPECT_EQ(tf.route[1].x, -1);
+  EXPECT_EQ(+tf.route[0].x, kMapWorldOffset + 4000);
+  EXPECT_EQ(+tf.route[1].x, -1);
 }
 
 TEST_F(FbOrderTest, NoTaskForceTakesNoOrder) {
@@ -393,7 +395,7 @@ TEST_F(FbFormTest, ThreeShipsInPortFormATaskForceThatSailsForItsTarget) {
   EXPECT_EQ(+tf.formation, FORMATION_LINE_AHEAD);
   EXPECT_EQ(+tf.spacing, 100000);
   EXPECT_EQ(+tf.computer, 1);
-  EXPECT_EQ(tf.route[0].x, kMapWorldOffset + 9000000);
+  EXPECT_EQ(+tf.route[0].x, kMapWorldOffset + 9000000);
   for (int16_t i : {0, 1, 2}) {
     SCOPED_TRACE(i);
     EXPECT_EQ(+gShips[i].taskForce, 0);
@@ -403,6 +405,32 @@ TEST_F(FbFormTest, ThreeShipsInPortFormATaskForceThatSailsForItsTarget) {
   }
   EXPECT_EQ(+gShips[1].orderedSpeed, 15);
   EXPECT_EQ(+gShips[3].status, SHIPSTATUS_DOCKED);
+}
+
+TEST_F(FbFormTest, AMissionBoundForABaseSailsThePresetRouteBetweenTheBases) {
+  const int16_t target = AddBase(NATION_BRITISH, kMapWorldOffset + 9000000, kMapWorldOffset + 4200000);
+  MapPoint* preset = gBaseRoutes[base_ * kMaxBases + target];
+  for (int32_t k = 0; k < kRoutePoints; ++k) preset[k] = {-1, -1};
+  preset[0] = {kMapWorldOffset + 5000000, kMapWorldOffset + 4100000};
+  preset[1] = {kMapWorldOffset + 7000000, kMapWorldOffset + 4000000};
+  gBases[target].bombardTarget = 1;
+  gFbPendingMission = TFMISSION_BOMBARD;
+  FbFormCandidates();
+  ASSERT_GT(gFbCandidateCount, 0);
+  for (int32_t i = 0; i < gFbCandidateCount; ++i) gFbCandidates[i].list = 2;
+  gFbChosenFlagship = gFbCandidates[0].ship;
+  ASSERT_EQ(FbBuildBaseList(1, -1, 0), 1);
+  FbTargetSelect(nullptr, 0);
+
+  const TaskForce& tf = gTaskForces[0][0];
+  ASSERT_NE(+tf.flagship, -1);
+  EXPECT_EQ(+tf.missionBase, target);
+  EXPECT_EQ(+tf.route[0].x, +preset[0].x);
+  EXPECT_EQ(+tf.route[1].x, +preset[1].x);
+  EXPECT_EQ(+tf.route[2].x, +gBases[target].approachX) << "the route ends at the target's approach";
+  EXPECT_EQ(+tf.route[3].x, -1);
+  EXPECT_EQ(+tf.orderedSpeed, 15) << "the force sails at its guide's cruise speed";
+  for (MapPoint& p : gBaseRoutes[base_ * kMaxBases + target]) p = {-1, -1};
 }
 
 TEST_F(FbFormTest, MissionsBarTheirShipTypesAndStaleChoicesCreateNothing) {
@@ -467,6 +495,41 @@ TEST_F(FbFormTest, PortWorkStartsForTheShipsMovedIntoTheWorkList) {
   EXPECT_EQ(+gShips[2].status, SHIPSTATUS_DOCKED);
 }
 
+TEST_F(FbFormTest, ThePreviewsShowWhatTheBaseWouldKeep) {
+  gBases[base_].troops = 1000;
+  gBases[base_].supplies = 300;
+  gBases[base_].fuel = 5000;
+  gShips[0].cargoCapacity = 1000;  // 50 troops and 500 supplies at 50 %
+  gShips[3].cargoCapacity = 200;   // 10 and 100
+  FbWorkCandidates(0);
+  ASSERT_EQ(FbWorkListCount(1), 2);
+  struct Step {
+    int32_t from, row;
+    int32_t troops, supplies;
+  } steps[] = {{1, 0, 950, 0},     // the first takes what supplies there are
+               {1, 0, 950, 0},     // the next would take supplies none are left of
+               {2, 0, 1000, 500}};  // taking one back returns its full share
+  for (const Step& st : steps) {
+    FbWorkMove(st.from, st.row);
+    EXPECT_EQ(FbWorkPreview(0), st.troops);
+    EXPECT_EQ(FbWorkPreview(1), st.supplies);
+  }
+  EXPECT_EQ(+gBases[base_].supplies, 300) << "only OK takes from the base";
+
+  // FUEL: the fuel each ship lacks, and its fuel aboard on its row.
+  gShips[1].fuel = 400.0f;
+  std::strcpy(gShips[1].name, "Berwick");
+  FbWorkCandidates(2);
+  ASSERT_EQ(FbWorkListCount(1), 2);
+  EXPECT_EQ(FbWorkPreview(2), 5000);
+  EXPECT_STREQ(FbWorkRowText(1, 0), "CA Berwick40") << "as named, not upper-cased";
+  FbWorkMove(1, 0);
+  EXPECT_EQ(FbWorkPreview(2), 4400);
+  FbWorkMove(2, 0);
+  EXPECT_EQ(FbWorkPreview(2), 5000);
+  EXPECT_EQ(FbWorkRowText(2, 0), nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -501,15 +564,15 @@ TEST_F(FbTest, RemovingShipsLeavesTheFlagshipAndFreesTheSlotWithTheLast) {
   gCurrentShip = other;
   gStationCurrent = STATION_FLAG_BRIDGE;
   TfRemoveShip(0, 5, other);
-  EXPECT_EQ(gShips[other].taskForce, -1);
-  EXPECT_EQ(gShips[other].order, ORDER_NONE);
-  EXPECT_EQ(gTaskForces[0][5].flagship, flag);
+  EXPECT_EQ(+gShips[other].taskForce, -1);
+  EXPECT_EQ(+gShips[other].order, ORDER_NONE);
+  EXPECT_EQ(+gTaskForces[0][5].flagship, flag);
   // The current ship left: the flagship becomes current and the station is rebuilt.
   EXPECT_EQ(gCurrentShip, flag);
   EXPECT_EQ(gStationCurrent, -1);
   // The last ship: no one is asked, the slot is free.
   TfRemoveShip(0, 5, flag);
-  EXPECT_EQ(gTaskForces[0][5].flagship, -1);
+  EXPECT_EQ(+gTaskForces[0][5].flagship, -1);
   EXPECT_EQ(gCurrentShip, -1);
   // Indices outside the tables change nothing.
   TfRemoveShip(0, 10, flag);
