@@ -49,6 +49,11 @@ class MapAirTest : public mapfix::MapTest {
   }
   void TearDown() override {
     AirClearTables();
+    // The types live in this fixture: no later test may reach them.
+    for (int32_t n = 0; n < kNationCount; ++n) {
+      gAircraftTypes[n] = nullptr;
+      gAircraftTypeCount[n] = 0;
+    }
     MapTest::TearDown();
   }
   AirGroup& Group(int32_t side, int32_t slot, int32_t x, int32_t y) {
