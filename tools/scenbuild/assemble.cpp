@@ -233,11 +233,29 @@ struct SideBuilder {
     Add(e, n["radar"]);
   }
 
+  // Submarines on patrol off the map: [NAME, AREA] with the area 1..12 of
+  // the theatre's 4 x 3 patrol grid, as SUB OPS numbers it.
+  void SubmarinesFrom(const YAML::Node& list) {
+    int32_t slot = 0;
+    for (const YAML::Node& n : list) {
+      if (slot >= kSubPatrolsPerSide) throw SourceError("more than 20 submarines on a side");
+      if (!n.IsSequence() || n.size() != 2) throw SourceError("a submarine is [NAME, AREA]");
+      const int32_t area = n[1].as<int32_t>();
+      if (area < 1 || area > 12) throw SourceError("a submarine's patrol area is 1..12");
+      SubPatrol& p = image.tail.subPatrols[side][slot++];
+      p = SubPatrol{};
+      CopyText(p.name, sizeof p.name, n[0].as<std::string>(), "submarine name");
+      p.state = 0;
+      p.area = area - 1;
+    }
+  }
+
   void Build(const YAML::Node& n) {
     if (!n) return;
     int32_t slot = 0;
     for (const YAML::Node& tf : n["task_forces"]) TaskForceFrom(tf, slot++);
     for (const YAML::Node& d : n["docked"]) DockedFrom(d);
+    SubmarinesFrom(n["submarines"]);
     int32_t line = 0;
     for (const YAML::Node& text : n["texts"]) {
       if (line >= kScenarioSideTextLines) throw SourceError("more than 20 lines of side text");
