@@ -218,7 +218,7 @@ TEST_F(BaseAirTest, SearchesReadyTheRecceTheArcWantsAndFanThemOut) {
   // The fan: 45 + 0, then 45 - 15, 45 + 15, 45 - 30 ...
   std::vector<float> bearings;
   for (const AirGroup& g : gAirGroups[1])
-    if (g.state != kAirSlotFree && g.mission == AIRMISSION_SEARCH) bearings.push_back(g.orderedHeading);
+    if (g.state != kAirSlotFree && g.mission == AIRMISSION_SEARCH) bearings.push_back(+g.orderedHeading);
   ASSERT_EQ(bearings.size(), 8u);
   EXPECT_EQ(std::vector<float>(bearings.begin(), bearings.begin() + 4), (std::vector<float>{45, 30, 60, 15}));
   EXPECT_EQ(bearings[7], 345.0f);
