@@ -161,6 +161,16 @@ TEST_F(DatacheckTest, TheManifestMustHoldEveryClassWithItsNumbers) {
 
 }  // namespace
 
+TEST(DatacheckManifest, EveryFileItListsByNameIsInTheFolder) {
+  datacheck::Report present, absent;
+  const std::string listed = "# a comment\nART/TITLE.PCX DATA/SHIP.DAT | tools/art | real | title\n  class 0\n";
+  datacheck::CheckManifestFiles(listed + "SCENARIO/*.SCN | scenbuild | real | battles\n", CORVANE_GAME_DIR, present);
+  EXPECT_TRUE(present.Ok());
+  datacheck::CheckManifestFiles(listed + "ART/NOPE.PCX | tools/art | real | none\n", CORVANE_GAME_DIR, absent);
+  ASSERT_EQ(absent.errors.size(), 1u);
+  EXPECT_NE(absent.errors[0].find("ART/NOPE.PCX"), std::string::npos);
+}
+
 TEST(DatacheckViewArt, EveryShipFramePointLiesInsideItsPicture) {
   const Bytes shapes = Load("3dships.shp"), built = Load("3dships.dat");
   ASSERT_FALSE(shapes.empty());

@@ -4,6 +4,7 @@
 // 640 x 18 status bar; all in the one palette, so the GUI's colours and the
 // map's range are the same in all.
 #include <cstdio>
+#include <vector>
 
 #include "core/fatal.h"
 #include "tools/art/art.h"
@@ -142,16 +143,25 @@ void FlagBridge(Canvas& c, const Fonts&) {
   for (const auto& p : places) ArtWell(c, p[0] - 1, 440, p[1] + 1, 458, kSteel + 3);
 }
 
-// The editor's status bar across the top 18 rows: a steel strip with a
-// sunken box behind each value the bar writes.
-constexpr int32_t kStatusHeight = 18;
-void StatusBar(Canvas& c) {
+// A status bar across the top of the screen: a steel strip, a dark box for
+// the screen's name (written in the light ink) and a sunken box behind each
+// value the bar writes; the game's bar (20 rows) redraws itself on this
+// picture whenever a value changes, the editor's (18 rows) likewise.
+struct BarBox {
+  int32_t x0, x1;
+};
+void StatusBar(Canvas& c, int32_t height, const std::vector<BarBox>& boxes) {
   using namespace pal;
-  ArtPlate(c, 0, 0, kW - 1, kStatusHeight - 1, false);
-  ArtWell(c, 2, 2, 96, kStatusHeight - 3, kNavy + 1);  // the screen name, in the light ink
-  const int32_t boxes[][2] = {{100, 140}, {145, 207}, {255, 295}, {339, 379}, {433, 540}, {542, 637}};
-  for (const auto& box : boxes) ArtWell(c, box[0], 2, box[1], kStatusHeight - 3, kPaper + 5);
+  ArtPlate(c, 0, 0, kW - 1, height - 1, false);
+  ArtWell(c, 2, 2, 96, height - 3, kNavy + 1);
+  for (const BarBox& box : boxes) ArtWell(c, box.x0, 2, box.x1, height - 3, kPaper + 5);
 }
+// The editor's: start time, date, sunrise, sunset, wind, cloud.
+constexpr int32_t kEditorBarHeight = 18;
+const std::vector<BarBox> kEditorBar = {{100, 140}, {145, 207}, {255, 295}, {339, 379}, {433, 540}, {542, 637}};
+// The game's: date, sunrise, sunset, wind, cloud.
+constexpr int32_t kGameBarHeight = 20;
+const std::vector<BarBox> kGameBar = {{145, 207}, {255, 295}, {339, 379}, {433, 540}, {542, 637}};
 
 }  // namespace
 
@@ -174,7 +184,10 @@ bool ArtWritePictures(const std::string& gameDir, const std::string& fontDir) {
     p.draw(canvas, fonts);
     if (!ArtWritePcx(gameDir + "/ART/" + p.file, canvas, palette)) return false;
   }
-  Canvas bar(kW, kStatusHeight, pal::kBlack);
-  StatusBar(bar);
-  return ArtWritePcx(gameDir + "/ART/MESSAGE3.PCX", bar, palette);
+  Canvas gameBar(kW, kGameBarHeight, pal::kBlack);
+  StatusBar(gameBar, kGameBarHeight, kGameBar);
+  if (!ArtWritePcx(gameDir + "/ART/MESSAGE2.PCX", gameBar, palette)) return false;
+  Canvas editorBar(kW, kEditorBarHeight, pal::kBlack);
+  StatusBar(editorBar, kEditorBarHeight, kEditorBar);
+  return ArtWritePcx(gameDir + "/ART/MESSAGE3.PCX", editorBar, palette);
 }

@@ -56,6 +56,10 @@ void CheckShips(const Bytes& file, const TypeCounts& counts, std::vector<ArtEntr
 // Every class's numbers must stand in the manifest's lines
 // `class K nation N "NAME" model M scale S profile P layout L`, and no more.
 void CheckManifest(const std::string& manifest, const std::vector<ArtEntry>& art, Report& report);
+// Every picture, bank and table the manifest lists by name under ART/ or
+// DATA/ is in the game folder (names with a pattern in them are left to the
+// checks of their kind).
+void CheckManifestFiles(const std::string& manifest, const std::string& gameDir, Report& report);
 
 // All of the above on a game folder (DATA/SHIP.DAT, DATA/AIRCRAFT.DAT,
 // DATA/WEAPONS.DAT), with the arena budget of a full ship table; the

@@ -33,6 +33,20 @@ bool ReadFile(const std::filesystem::path& path, Bytes& out) {
 
 }  // namespace
 
+void CheckManifestFiles(const std::string& manifest, const std::string& gameDir, Report& report) {
+  std::istringstream lines(manifest);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#' || line[0] == ' ') continue;
+    std::istringstream paths(line.substr(0, line.find('|')));
+    for (std::string path; paths >> path;) {
+      const bool named = path.rfind("ART/", 0) == 0 || path.rfind("DATA/", 0) == 0;
+      if (!named || path.find_first_of("*") != std::string::npos) continue;
+      if (!std::filesystem::exists(std::filesystem::path(gameDir) / path)) report.Error(path, "listed but missing");
+    }
+  }
+}
+
 void CheckManifest(const std::string& manifest, const std::vector<ArtEntry>& art, Report& report) {
   std::vector<bool> listed(art.size(), false);
   std::istringstream lines(manifest);
@@ -114,6 +128,7 @@ Report CheckGameFolder(const std::string& gameDir, const std::string& manifestPa
     } else {
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       CheckManifest(text, art, report);
+      CheckManifestFiles(text, gameDir, report);
     }
   }
   return report;
