@@ -145,8 +145,9 @@ void FlagBridge(Canvas& c, const Fonts&) {
 
 // A status bar across the top of the screen: a steel strip, a dark box for
 // the screen's name (written in the light ink) and a sunken box behind each
-// value the bar writes; the game's bar (20 rows) redraws itself on this
-// picture whenever a value changes, the editor's (18 rows) likewise.
+// value the bar writes; the game's bar (19 rows, above the panels that start
+// at row 19) redraws itself on this picture whenever a value changes, the
+// editor's (18 rows) likewise.
 struct BarBox {
   int32_t x0, x1;
 };
@@ -160,7 +161,7 @@ void StatusBar(Canvas& c, int32_t height, const std::vector<BarBox>& boxes) {
 constexpr int32_t kEditorBarHeight = 18;
 const std::vector<BarBox> kEditorBar = {{100, 140}, {145, 207}, {255, 295}, {339, 379}, {433, 540}, {542, 637}};
 // The game's: date, sunrise, sunset, wind, cloud.
-constexpr int32_t kGameBarHeight = 20;
+constexpr int32_t kGameBarHeight = 19;
 const std::vector<BarBox> kGameBar = {{145, 207}, {255, 295}, {339, 379}, {433, 540}, {542, 637}};
 
 }  // namespace
