@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/world/db.h"
+#include "core/world/geo.h"
 #include "core/world/sight.h"
 #include "core/world/world.h"
 #include "editor/ed_class.h"
@@ -153,23 +154,19 @@ void DrawBases() {
       for (int32_t k = 0; k < 4; ++k) Circle(px, py, kRangeCircles[k], kRangeColours[k]);
     if (base.surfaceRadar != kRadarNone) Circle(px, py, kSurfaceRadarRange, 0);
     if (base.airRadar != kRadarNone) Circle(px, py, kAirRadarRange, 15);
+    if (gEdOverlay != 0) EdOverlayBaseLinks(b);
   }
 }
 
-void DrawOverlay() {
-  for (const WatchPoint& w : gEdTail.watchPoints[gEdSide])
-    if (w.used != -1) MapDrawCrossFor(gEdMapView, w.x, w.y, 14);
-  char number[4];
-  for (int32_t a = 0; a < kOpAreasPerSide; ++a) {
-    const OpArea& area = gEdTail.opAreas[gEdSide][a];
-    if (area.x0 == -1) continue;
-    const int32_t x0 = PixelX(area.x0), y0 = PixelY(area.y0), x1 = PixelX(area.x1), y1 = PixelY(area.y1);
-    UiDrawLine(x0, y0, x1, y0, 14);
-    UiDrawLine(x1, y0, x1, y1, 14);
-    UiDrawLine(x1, y1, x0, y1, 14);
-    UiDrawLine(x0, y1, x0, y0, 14);
-    std::snprintf(number, sizeof number, "%d", static_cast<int>(a));
-    MapDrawText(number, x0 + 2, y0 + 2);
+// Arrival times along the route, from the first point (the guide ship's
+// position) at the task force's speed.
+void DrawArrivalLabels(const int32_t* xs, const int32_t* ys, int32_t n, int32_t knots) {
+  int64_t distance = 0;
+  char text[16];
+  for (int32_t k = 1; k < n; ++k) {
+    distance += GeoDistApprox(xs[k] - xs[k - 1], ys[k] - ys[k - 1]);
+    MapArrivalText(distance, knots, text, sizeof text);
+    MapDrawText(text, PixelX(xs[k]) - 10, PixelY(ys[k]) - 5);
   }
 }
 
@@ -201,6 +198,7 @@ void DrawTfDetail() {
     if (patrol) MapDrawCrossFor(gEdMapView, p.x, p.y, 0);
   }
   MapDrawPlotLine(gEdMapView, xs, ys, n);
+  if (!patrol && Filter(MAPFILTER_TF_PLOT_TIMES)) DrawArrivalLabels(xs, ys, n, tf.orderedSpeed);
 }
 
 void DrawTaskForces() {
@@ -329,7 +327,10 @@ void EdMapRedraw(const MapTarget* target) {
   if (Filter(MAPFILTER_AUTOCENTER)) EdMapCentreView();
   MapDrawBackgroundFor(&gEdMapView, &gLandKeys, gMapLandCache, Filter(MAPFILTER_GRID) ? 1 : 0);
   DrawBases();
-  if (gEdOverlay != 0) DrawOverlay();
+  if (gEdOverlay != 0) {
+    EdOverlayWatchPoints();
+    EdOverlayOpAreas();
+  }
   if (gEdMapSubOpsMode == 0) {
     DrawTfDetail();
     if (gMapIconSizeTable[gEdMapView.zoomLevel] > 0) DrawShips();

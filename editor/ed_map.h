@@ -57,3 +57,11 @@ void EdMapCentreView();
 int32_t EdMapIsLandAtPixel(int32_t px, int32_t py);
 // Sets the zoom level (1..15 on the pane's buttons) with its scale.
 void EdMapSetZoom(int32_t level);
+
+// The diagnostic overlay, drawn while gEdOverlay is set: crosses at the
+// edited side's watch points, its operation areas with their numbers, and
+// for base `from` its patrol quadrilaterals and its route to every other
+// base (a straight line where none is stored).
+void EdOverlayWatchPoints();
+void EdOverlayOpAreas();
+void EdOverlayBaseLinks(int32_t from);

@@ -38,6 +38,8 @@ void Copy(const Dialog* d) {
 }  // namespace
 
 void EdTfRunPrompt(Dialog* prompt, bool (*done)()) {
+  // The pick of an earlier prompt must not complete this one.
+  gEdMapPickIndex = -1;
   gEdPlotPrompt = 1;
   DlgClose(&gEdMapPane);
   DlgAreaDisableAll();
