@@ -111,14 +111,6 @@ void StepAlong(float b, int32_t d, int32_t* x, int32_t* y) {
 
 }  // namespace
 
-void MapArrivalText(int64_t distance, int32_t knots, char* out, int32_t size) {
-  constexpr int64_t kLongest = 143999;  // 99 days, 23 hours, 59 minutes
-  int64_t minutes = knots > 0 ? distance / (static_cast<int64_t>(knots) * 200000 / 60) : kLongest;
-  if (minutes > kLongest) minutes = kLongest;
-  std::snprintf(out, static_cast<size_t>(size), "%02d:%02d:%02d", static_cast<int>(minutes / 1440),
-                static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60));
-}
-
 void MapTurnOffset(float heading, int32_t lateral, int32_t longitudinal, int32_t* dx, int32_t* dy) {
   *dx = *dy = 0;
   if (lateral > 0) StepAlong(GeoAngleAdd(heading, 90.0f), std::abs(lateral), dx, dy);

@@ -1,6 +1,6 @@
-// The map's marks that draw on a given view alone (labels, legend, plot
-// line, crosses, boxes and turned markers), apart from the game's layers so
-// that a program with a view of its own can draw them.
+// The map's marks that draw on a given view alone (labels, arrival times,
+// legend, plot line, crosses, boxes and turned markers), apart from the
+// game's layers so that a program with a view of its own can draw them.
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +19,14 @@ void MapDrawText(const char* text, int32_t x, int32_t y) {
   std::memcpy(table, gGuiRemap, sizeof table);
   table[gGuiColours.normal[4] & 0xFF] = gShapeRemap[1];
   GfxDrawString(gCurView, x, y, gFont1, text, table);
+}
+
+void MapArrivalText(int64_t distance, int32_t knots, char* out, int32_t size) {
+  constexpr int64_t kLongest = 143999;  // 99 days, 23 hours, 59 minutes
+  int64_t minutes = knots > 0 ? distance / (static_cast<int64_t>(knots) * 200000 / 60) : kLongest;
+  if (minutes > kLongest) minutes = kLongest;
+  std::snprintf(out, static_cast<size_t>(size), "%02d:%02d:%02d", static_cast<int>(minutes / 1440),
+                static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60));
 }
 
 void MapDrawLegend(int32_t scale) {
