@@ -201,12 +201,12 @@ void Patrol(int16_t i, int32_t points) {
   ShipSteerAt(i, p[0].x, p[0].y);
 }
 
-// The last of the ship's plotted points is (x, y).
+// The ship's plotted points lead to (x, y).
 bool PlotLeadsTo(int16_t i, int32_t x, int32_t y) {
-  const PlotPoint* p = gShipPlots[i];
-  int32_t last = -1;
-  while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
-  return last >= 0 && p[last].x == x && p[last].y == y;
+  int32_t ex = -1;
+  int32_t ey = -1;
+  NavRouteEnd(-1, ShipSide(i), i, &ex, &ey);
+  return ex != -1 && ex == x && ey == y;
 }
 
 void Intercept(int16_t i) {
@@ -240,7 +240,7 @@ void Intercept(int16_t i) {
       }
       return;
     }
-    SteerAlongPlot(i);
+    if (SteerAlongPlot(i)) NavPlanOnward(-1, side, i);
     return;
   }
   ShipSteerAt(i, s.orderX, s.orderY);
@@ -404,11 +404,13 @@ void ShipFollowPlot(int16_t i) {
   // Off the course's leg with land before the next point: the course to the
   // same end is planned again from here, once in ten game seconds.
   if (gPassPhase == 0 && gClock.second % 10 == 0 && GeoSeaLineClear(s.x, s.y, p[0].x, p[0].y) == 0) {
-    int32_t last = 0;
-    while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
-    NavFindPath(-1, ShipSide(i), i, p[last].x, p[last].y);
+    int32_t ex = 0;
+    int32_t ey = 0;
+    NavRouteEnd(-1, ShipSide(i), i, &ex, &ey);
+    NavFindPath(-1, ShipSide(i), i, ex, ey);
   }
-  if (!SteerAlongPlot(i)) return;
+  // The end of a route written short: the rest of the way is planned there.
+  if (!SteerAlongPlot(i) || NavPlanOnward(-1, ShipSide(i), i)) return;
   if (s.order == ORDER_RETURN_TO_BASE) {
     s.status = SHIPSTATUS_DOCKED;
     MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);
