@@ -23,6 +23,9 @@ namespace {
 
 constexpr int32_t kMinTorpedoDistance = 600000;
 constexpr int32_t kLeaveLandKnots = 5;
+// Sea a ship turned away from land keeps between itself and that land before
+// it turns back to its orders: more than a ship's turning circle.
+constexpr int32_t kTurnRoom = 250000;
 
 bool ValidShip(int16_t i) { return i >= 0 && i < kMaxShips; }
 
@@ -37,6 +40,14 @@ TaskForce* ShipTf(int16_t i) {
   const int16_t tf = gShips[i].taskForce;
   if (tf < 0 || tf >= kTaskForcesPerSide) return nullptr;
   return &gTaskForces[ShipSide(i)][tf];
+}
+
+// Land on the line from the ship to the point `length` astern.
+bool LandAstern(const Ship& s, int32_t length) {
+  const float h = GeoAngleAdd(s.heading, 180.0f);
+  const int32_t ax = s.x + static_cast<int32_t>(GeoSinDeg(h) * static_cast<float>(length));
+  const int32_t ay = s.y + static_cast<int32_t>(GeoCosDeg(h) * static_cast<float>(length));
+  return GeoSeaLineClear(s.x, s.y, ax, ay) == 0;
 }
 
 bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
@@ -338,7 +349,7 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
-      } else if (s.heading == s.orderedHeading) {
+      } else if (s.heading == s.orderedHeading && !LandAstern(s, kTurnRoom)) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
       }
       break;

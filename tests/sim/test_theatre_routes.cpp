@@ -248,14 +248,14 @@ TEST_F(TheatreRouteTest, AShipAgroundOnARealCoastGetsOff) {
     s.heading = s.orderedHeading = heading;
     gClock.second = 0;
     int32_t seconds = 0;
-    for (; seconds < 900 && (seconds < 10 || s.order == ORDER_AVOID_OBSTACLE); ++seconds) {
+    for (; seconds < 1800 && (seconds < 10 || s.order == ORDER_AVOID_OBSTACLE); ++seconds) {
       gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
       for (int32_t phase : {0, 2, 4}) {
         gPassPhase = phase;
         ShipMoveAll();
       }
     }
-    EXPECT_LT(seconds, 900) << "still aground";
+    EXPECT_LT(seconds, 1800) << "still aground";
     EXPECT_EQ(GeoIsLand(Cell(s.x), Cell(s.y)), 0);
     EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
   }
