@@ -1,20 +1,68 @@
 // Path finding for a ship or a task force: the route search of the world
 // from the ship's position, written into its plotted points or into the task
-// force's route.
+// force's route. A way with more turning points than a route holds is
+// written as far as the route holds, and the rest is planned again on
+// arrival at its last point.
 #include "sim/nav.h"
 
-#include "core/world/geo_route.h"
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
 #include "core/world/rand.h"
 #include "core/world/world.h"
 #include "sim/ship.h"
 
+namespace {
+
+// Where a route written short ends, and the target the way goes on to.
+struct Onward {
+  TfRoutePoint end;
+  TfRoutePoint target;
+};
+
+constexpr Onward kNoOnward = {{-1, -1}, {-1, -1}};
+
+// Kept while the game runs, not in the saved game: a route loaded short of
+// its target ends where it was written to end.
+Onward gTfOnward[kSideCount][kTaskForcesPerSide];
+Onward gShipOnward[kMaxShips];
+
+bool ValidRouteOwner(int16_t tf, int16_t side, int16_t ship) {
+  return ship >= 0 && ship < kMaxShips && side >= 0 && side < kSideCount && tf >= -1 && tf < kTaskForcesPerSide;
+}
+
+Onward& OnwardOf(int16_t tf, int16_t side, int16_t ship) {
+  return tf >= 0 ? gTfOnward[side][tf] : gShipOnward[ship];
+}
+
+// The last point of the route or of the ship's plotted points, (-1, -1)
+// when it has none.
+TfRoutePoint LastPoint(int16_t tf, int16_t side, int16_t ship) {
+  TfRoutePoint last = {-1, -1};
+  for (int32_t i = 0; i < kTfRoutePoints; ++i) {
+    const TfRoutePoint p = tf >= 0 ? gTaskForces[side][tf].route[i]
+                                   : TfRoutePoint{gShipPlots[ship][i].x, gShipPlots[ship][i].y};
+    if (p.x == -1 || p.y == -1) break;
+    last = p;
+  }
+  return last;
+}
+
+// The route as it stands is one written short, and not replaced since.
+bool GoesOn(int16_t tf, int16_t side, int16_t ship) {
+  const Onward& o = OnwardOf(tf, side, ship);
+  const TfRoutePoint last = LastPoint(tf, side, ship);
+  return o.end.x != -1 && last.x == o.end.x && last.y == o.end.y;
+}
+
+}  // namespace
+
 int32_t NavFindPath(int16_t tf, int16_t side, int16_t ship, int32_t targetX, int32_t targetY) {
-  if (ship < 0 || ship >= kMaxShips || side < 0 || side >= kSideCount) return -1;
-  if (tf < -1 || tf >= kTaskForcesPerSide) return -1;
+  if (!ValidRouteOwner(tf, side, ship)) return -1;
   // The computer side tries the directions one octant off, either way.
   const int32_t shift = side != gPlayerSide ? (RandBelow(2) == 1 ? 1 : -1) : 0;
   TfRoutePoint route[kTfRoutePoints];
-  if (GeoPlanRoute(gShips[ship].x, gShips[ship].y, targetX, targetY, shift, route) != 0) return -1;
+  const int32_t result = GeoPlanRoute(gShips[ship].x, gShips[ship].y, targetX, targetY, shift, route);
+  if (result == -1) return -1;
   for (int32_t i = 0; i < kTfRoutePoints; ++i) {
     if (tf >= 0) {
       gTaskForces[side][tf].route[i].x = route[i].x;
@@ -23,5 +71,35 @@ int32_t NavFindPath(int16_t tf, int16_t side, int16_t ship, int32_t targetX, int
       gShipPlots[ship][i] = {route[i].x, route[i].y};
     }
   }
+  OnwardOf(tf, side, ship) =
+      result == kGeoRouteTooLong ? Onward{route[kTfRoutePoints - 1], {targetX, targetY}} : kNoOnward;
   return 0;
+}
+
+void NavRouteEnd(int16_t tf, int16_t side, int16_t ship, int32_t* x, int32_t* y) {
+  *x = *y = -1;
+  if (!ValidRouteOwner(tf, side, ship)) return;
+  const TfRoutePoint end = GoesOn(tf, side, ship) ? OnwardOf(tf, side, ship).target : LastPoint(tf, side, ship);
+  *x = end.x;
+  *y = end.y;
+}
+
+bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship) {
+  if (!ValidRouteOwner(tf, side, ship) || !GoesOn(tf, side, ship)) return false;
+  const TfRoutePoint target = OnwardOf(tf, side, ship).target;
+  OnwardOf(tf, side, ship) = kNoOnward;
+  const Ship& s = gShips[ship];
+  if (GeoSeaLineClear(s.x, s.y, target.x, target.y) != 0) {
+    for (int32_t i = 0; i < kTfRoutePoints; ++i) {
+      const TfRoutePoint p = i == 0 ? target : TfRoutePoint{-1, -1};
+      if (tf >= 0) {
+        gTaskForces[side][tf].route[i].x = p.x;
+        gTaskForces[side][tf].route[i].y = p.y;
+      } else {
+        gShipPlots[ship][i] = {p.x, p.y};
+      }
+    }
+    return true;
+  }
+  return NavFindPath(tf, side, ship, target.x, target.y) == 0;
 }

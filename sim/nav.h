@@ -8,5 +8,17 @@
 // Plans a sea route for the ship (the task force's guide) to the target and
 // writes it into the task force's route points (tf 0..9) or, with tf -1, into
 // the ship's plotted points. 0 when a route was written, -1 when none was
-// found; then nothing is written.
+// found; then nothing is written. A way with more turning points than the
+// route holds is written as far as it holds; NavPlanOnward plans the rest.
 int32_t NavFindPath(int16_t tf, int16_t side, int16_t ship, int32_t targetX, int32_t targetY);
+
+// The point the route (tf 0..9) or the ship's plotted points (tf -1) lead to:
+// the target of a route written short, else its last point; (-1, -1) when
+// there is none.
+void NavRouteEnd(int16_t tf, int16_t side, int16_t ship, int32_t* x, int32_t* y);
+
+// At the last point of a route written short: plans the rest of the way to
+// its target from the ship (the task force's guide) and writes it as
+// NavFindPath does. True when a route was written; false when the route was
+// not one written short, or no way on was found.
+bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship);

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int32_t kMinTorpedoDistance = 600000;
 constexpr int32_t kLeaveLandKnots = 5;
+// Sea a ship turned away from land keeps between itself and that land before
+// it turns back to its orders: more than a ship's turning circle.
+constexpr int32_t kTurnRoom = 250000;
 
 bool ValidShip(int16_t i) { return i >= 0 && i < kMaxShips; }
 
@@ -37,6 +40,14 @@ TaskForce* ShipTf(int16_t i) {
   const int16_t tf = gShips[i].taskForce;
   if (tf < 0 || tf >= kTaskForcesPerSide) return nullptr;
   return &gTaskForces[ShipSide(i)][tf];
+}
+
+// Land on the line from the ship to the point `length` astern.
+bool LandAstern(const Ship& s, int32_t length) {
+  const float h = GeoAngleAdd(s.heading, 180.0f);
+  const int32_t ax = s.x + static_cast<int32_t>(GeoSinDeg(h) * static_cast<float>(length));
+  const int32_t ay = s.y + static_cast<int32_t>(GeoCosDeg(h) * static_cast<float>(length));
+  return GeoSeaLineClear(s.x, s.y, ax, ay) == 0;
 }
 
 bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
@@ -201,12 +212,12 @@ void Patrol(int16_t i, int32_t points) {
   ShipSteerAt(i, p[0].x, p[0].y);
 }
 
-// The last of the ship's plotted points is (x, y).
+// The ship's plotted points lead to (x, y).
 bool PlotLeadsTo(int16_t i, int32_t x, int32_t y) {
-  const PlotPoint* p = gShipPlots[i];
-  int32_t last = -1;
-  while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
-  return last >= 0 && p[last].x == x && p[last].y == y;
+  int32_t ex = -1;
+  int32_t ey = -1;
+  NavRouteEnd(-1, ShipSide(i), i, &ex, &ey);
+  return ex != -1 && ex == x && ey == y;
 }
 
 void Intercept(int16_t i) {
@@ -240,7 +251,7 @@ void Intercept(int16_t i) {
       }
       return;
     }
-    SteerAlongPlot(i);
+    if (SteerAlongPlot(i)) NavPlanOnward(-1, side, i);
     return;
   }
   ShipSteerAt(i, s.orderX, s.orderY);
@@ -338,7 +349,7 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
-      } else if (s.heading == s.orderedHeading) {
+      } else if (s.heading == s.orderedHeading && !LandAstern(s, kTurnRoom)) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
       }
       break;
@@ -404,11 +415,13 @@ void ShipFollowPlot(int16_t i) {
   // Off the course's leg with land before the next point: the course to the
   // same end is planned again from here, once in ten game seconds.
   if (gPassPhase == 0 && gClock.second % 10 == 0 && GeoSeaLineClear(s.x, s.y, p[0].x, p[0].y) == 0) {
-    int32_t last = 0;
-    while (last + 1 < kShipPlotPoints && PointSet(p[last + 1])) ++last;
-    NavFindPath(-1, ShipSide(i), i, p[last].x, p[last].y);
+    int32_t ex = 0;
+    int32_t ey = 0;
+    NavRouteEnd(-1, ShipSide(i), i, &ex, &ey);
+    NavFindPath(-1, ShipSide(i), i, ex, ey);
   }
-  if (!SteerAlongPlot(i)) return;
+  // The end of a route written short: the rest of the way is planned there.
+  if (!SteerAlongPlot(i) || NavPlanOnward(-1, ShipSide(i), i)) return;
   if (s.order == ORDER_RETURN_TO_BASE) {
     s.status = SHIPSTATUS_DOCKED;
     MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);

@@ -70,11 +70,12 @@ void Follow(int16_t side, int16_t tf) {
   SteerGuide(side, tf, s.x + dx, s.y + dy);
 }
 
-// The last of the task force's route points is (x, y).
-bool RouteLeadsTo(const TaskForce& t, int32_t x, int32_t y) {
-  int32_t last = -1;
-  while (last + 1 < kTfRoutePoints && RouteSet(t.route[last + 1])) ++last;
-  return last >= 0 && t.route[last].x == x && t.route[last].y == y;
+// The task force's route leads to (x, y).
+bool RouteLeadsTo(int16_t side, int16_t tf, int32_t x, int32_t y) {
+  int32_t ex = -1;
+  int32_t ey = -1;
+  NavRouteEnd(tf, side, gTaskForces[side][tf].guide, &ex, &ey);
+  return ex != -1 && ex == x && ey == y;
 }
 
 // Steers the guide at route point 0, moving on to the next point once it is
@@ -115,7 +116,7 @@ void Intercept(int16_t side, int16_t tf) {
     }
   } else if (GeoSeaLineClear(g.x, g.y, t.orderOffsetX, t.orderOffsetY) != 0) {
     SteerGuide(side, tf, t.orderOffsetX, t.orderOffsetY);
-  } else if (!RouteLeadsTo(t, t.orderOffsetX, t.orderOffsetY) &&
+  } else if (!RouteLeadsTo(side, tf, t.orderOffsetX, t.orderOffsetY) &&
              NavFindPath(tf, side, t.guide, t.orderOffsetX, t.orderOffsetY) == -1) {
     t.order = ORDER_NONE;
     if (side == gPlayerSide && t.computer == 0) {
@@ -125,7 +126,7 @@ void Intercept(int16_t side, int16_t tf) {
   } else {
     // Land between: the guide sails the route round it, planned again only
     // when the point it leads to has moved.
-    SteerAlongRoute(side, tf);
+    if (SteerAlongRoute(side, tf)) NavPlanOnward(tf, side, t.guide);
   }
 }
 
@@ -240,11 +241,12 @@ void TfFollowRoute(int16_t side, int16_t tf) {
   // is planned again from where it is, once in ten game seconds.
   const Ship& g = gShips[t.guide];
   if (gClock.second % 10 == 0 && GeoSeaLineClear(g.x, g.y, t.route[0].x, t.route[0].y) == 0) {
-    int32_t last = 0;
-    while (last + 1 < kTfRoutePoints && RouteSet(t.route[last + 1])) ++last;
-    NavFindPath(tf, side, t.guide, t.route[last].x, t.route[last].y);
+    int32_t ex = 0;
+    int32_t ey = 0;
+    NavRouteEnd(tf, side, t.guide, &ex, &ey);
+    NavFindPath(tf, side, t.guide, ex, ey);
   }
-  if (!SteerAlongRoute(side, tf)) return;
+  if (!SteerAlongRoute(side, tf) || NavPlanOnward(tf, side, t.guide)) return;
   EndOfRoute(side, tf);
 }
 

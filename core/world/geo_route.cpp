@@ -220,14 +220,15 @@ int32_t GeoPlanRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t ta
   legs.insert(legs.end(), turns.rbegin(), turns.rend());
   legs.push_back(s.target);
   MergeLegs(legs);
-  if (legs.size() - 1 > size_t(kTfRoutePoints)) return kGeoRouteTooLong;
   const size_t seaLegs = s.ashore ? legs.size() - 2 : legs.size() - 1;
   for (size_t k = 0; k < seaLegs; ++k) {
     if (!Clear(legs[k], legs[k + 1])) return -1;
   }
+  // A way with more turning points than a route holds: its first ones, the
+  // last of them a turning point to plan the rest of the way from.
   for (int32_t i = 0; i < kTfRoutePoints; ++i) {
     route[i] = size_t(i) + 1 < legs.size() ? legs[size_t(i) + 1] : TfRoutePoint{-1, -1};
   }
-  return 0;
+  return legs.size() - 1 > size_t(kTfRoutePoints) ? kGeoRouteTooLong : 0;
 }
 

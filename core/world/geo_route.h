@@ -23,9 +23,10 @@ inline constexpr int32_t kGeoRouteTooLong = -2;
 // A sea route from the start to the target, the directions tried
 // octantShift octants off the target's (0, or +1 / -1). Fills route with the
 // turning points and the target, -1 pairs after them; every leg from the
-// start on is a clear sea line. 0; -1 when the path grid holds no way there,
-// kGeoRouteTooLong when it does but the way needs more turning points than
-// route holds (route is then left as it was). With endAshore a target on land
+// start on is a clear sea line. 0; -1 when the path grid holds no way there
+// (route is then left as it was); kGeoRouteTooLong when the way needs more
+// turning points than route holds: route then holds the first of them, the
+// rest of the way to be planned again from the last. With endAshore a target on land
 // is reached too: the route runs on sea to a cell beside the target's, and
 // only its last leg, onto the land, is not a sea line.
 int32_t GeoPlanRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, int32_t octantShift,

@@ -223,7 +223,9 @@ TEST_F(ShipMoveTest, RunsAgroundOnlyWithTheSwitchOn) {
 
 // A grounded ship faces the other way and stops; then it leaves under its
 // own orders, slowly on the course it turned to, and is not grounded again
-// on its way off; once off, its order is its own again.
+// on its way off; once it has more than a turning circle of sea between
+// itself and the land, its order is its own again (turning back at once
+// carried ships along a coast straight back onto it).
 TEST_F(ShipMoveTest, AGroundedShipLeavesTheLandItStruck) {
   PaintLand(1600, 1150, 1601, 1201);
   ApplyLand();
@@ -234,14 +236,14 @@ TEST_F(ShipMoveTest, AGroundedShipLeavesTheLandItStruck) {
   ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
   EXPECT_EQ(+s.orderedHeading, 180.0f);
   int32_t seconds = 0;
-  for (; seconds < 600 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
+  for (; seconds < 1800 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
     gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
     for (int32_t phase : {0, 2, 4}) Pass(phase);
   }
-  EXPECT_LT(seconds, 600) << "still aground";
+  EXPECT_LT(seconds, 1800) << "still aground";
   EXPECT_EQ(+s.order, ORDER_NONE);
   EXPECT_EQ(+s.heading, 180.0f);
-  EXPECT_GT(+s.y, LandWorld(1202));
+  EXPECT_GT(+s.y, LandWorld(1202) + 200000);
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
 }
 

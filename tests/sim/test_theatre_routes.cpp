@@ -16,6 +16,7 @@
 #include "data/theatres/theatre_tables.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
+#include "sim/tf.h"
 #include "tests/sim/sim_fixture.h"
 #include "tests/support/game_folder.h"
 
@@ -112,6 +113,26 @@ class TheatreRouteTest : public simtest::SimTest {
     EXPECT_EQ(at.y, target.y);
   }
 
+  // A route written short: every leg a clear sea line, and the rest of the
+  // way, planned again from its last point as often as it is short again,
+  // reaches the target on the sea.
+  static void ExpectSeaWayOn(const TfRoutePoint& start, const TfRoutePoint& target, const TfRoutePoint* first) {
+    TfRoutePoint route[kTfRoutePoints];
+    std::copy(first, first + kTfRoutePoints, route);
+    TfRoutePoint at = start;
+    for (int32_t part = 0; part < 4; ++part) {
+      for (int32_t n = 0; n < kTfRoutePoints && route[n].x != -1; ++n) {
+        EXPECT_TRUE(Clear(at, route[n])) << "part " << part << ", leg " << n << " crosses land";
+        at = route[n];
+      }
+      if (at.x == target.x && at.y == target.y) return;
+      ASSERT_EQ(route[kTfRoutePoints - 1].x, at.x) << "a short route fills the table";
+      if (Clear(at, target)) return;
+      ASSERT_NE(GeoPlanRoute(at.x, at.y, target.x, target.y, 0, route), -1) << "no way on from part " << part;
+    }
+    ADD_FAILURE() << "still short of the target after four parts";
+  }
+
   support::InGameFolder inGameFolder_;
 };
 
@@ -133,11 +154,14 @@ TEST_F(TheatreRouteTest, BaseToBaseSearchesFailOnlyWhereTheGridDoesNotJoinThem) 
           ++found;
           ExpectSeaRoute(from, to, route);
         }
-        tooLong += result == kGeoRouteTooLong ? 1 : 0;
+        if (result == kGeoRouteTooLong) {
+          ++tooLong;
+          ExpectSeaWayOn(from, to, route);
+        }
       }
     }
-    std::printf("theatre %d: %d searches with land between, %d routes, %d need more turning points than a route holds\n",
-                t, searches, found, tooLong);
+    std::printf("theatre %d: %d searches with land between, %d routes, %d longer than a route, planned on\n", t,
+                searches, found, tooLong);
   }
 }
 
@@ -164,6 +188,73 @@ TEST_F(TheatreRouteTest, ARouteLeadsRoundThePeninsula) {
     ExpectSeaRoute(from, to, route);
     EXPECT_GT(southmost, std::max(int32_t{from.y}, int32_t{to.y}) + 40 * kLandCellSize);
   }
+}
+
+// From Leningrad to Plymouth the way round the coasts of the Baltic, the
+// Danish islands and the North Sea has more turning points than plotted
+// points: the ship sails the first of them, plans the rest at the last, and
+// ends its orders at Plymouth, on the sea all the way.
+TEST_F(TheatreRouteTest, AShipSailsAWayLongerThanItsPlottedPointsToItsEnd) {
+  LoadTheatre(THEATRE_BRITAIN_FRANCE);
+  const TheatreDefault& d = kTheatreDefaults[THEATRE_BRITAIN_FRANCE];
+  const TfRoutePoint from = Approach(d, BaseIndex(d, "Leningrad"));
+  const TfRoutePoint to = Approach(d, BaseIndex(d, "Plymouth"));
+  TfRoutePoint route[kTfRoutePoints];
+  ASSERT_EQ(GeoPlanRoute(from.x, from.y, to.x, to.y, 0, route), kGeoRouteTooLong);
+  SetSides(1, 0);
+  Ship& s = MakeShip(0, from.x, from.y);
+  s.status = SHIPSTATUS_OPERATIONAL;
+  SetSpeed(s, 20);
+  ASSERT_EQ(NavFindPath(-1, 0, 0, to.x, to.y), 0);
+  s.order = ORDER_FOLLOW_PLOT;
+  gPassPhase = 0;
+  gClock.second = 0;
+  int32_t steps = 0;
+  int32_t ashore = 0;
+  for (; steps < 40000 && s.order == ORDER_FOLLOW_PLOT; ++steps) {
+    ShipMoveAll();
+    ashore += GeoIsLand(Cell(s.x), Cell(s.y)) != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(s.order, ORDER_NONE) << "still under way after " << steps << " steps";
+  EXPECT_LT(GeoDistApprox(s.x - to.x, s.y - to.y), 30000);
+  EXPECT_EQ(ashore, 0);
+  EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_SHIP_ORDERS_DONE});
+}
+
+// The player's task force at Plymouth sent home to Leningrad: its route
+// holds the first turning points of the way, the rest is planned at the
+// last of them, and the force docks at Leningrad, not where its first route
+// ended, having sailed on the sea all the way.
+TEST_F(TheatreRouteTest, ATaskForceSentHomeTheLongWayDocksAtItsBase) {
+  LoadTheatre(THEATRE_BRITAIN_FRANCE);
+  const TheatreDefault& d = kTheatreDefaults[THEATRE_BRITAIN_FRANCE];
+  const TfRoutePoint from = Approach(d, BaseIndex(d, "Plymouth"));
+  const TfRoutePoint home = Approach(d, BaseIndex(d, "Leningrad"));
+  gBaseCount = 1;
+  gBases[0].approachX = home.x;
+  gBases[0].approachY = home.y;
+  SetSides(1, 0);
+  Ship& s = MakeShip(0, from.x, from.y);
+  s.status = SHIPSTATUS_OPERATIONAL;
+  SetSpeed(s, 20);
+  TaskForce& t = MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
+  t.orderedSpeed = 20;
+  TfSendHome(0, 0);
+  ASSERT_NE(t.route[kTfRoutePoints - 1].x, -1) << "the way fits a route";
+  gPassPhase = 0;
+  gClock.second = 0;
+  int32_t steps = 0;
+  int32_t ashore = 0;
+  TfRoutePoint last = from;
+  for (; steps < 40000 && s.status == SHIPSTATUS_OPERATIONAL; ++steps) {
+    TfUpdateAll();
+    last = {s.x, s.y};
+    ShipMoveAll();
+    ashore += GeoIsLand(Cell(s.x), Cell(s.y)) != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(s.status, SHIPSTATUS_DOCKED) << "still at sea after " << steps << " steps";
+  EXPECT_LT(GeoDistApprox(last.x - home.x, last.y - home.y), 400000);
+  EXPECT_EQ(ashore, 0);
 }
 
 // A ship sailing onto a real coast (from a base's approach toward the port
@@ -194,14 +285,14 @@ TEST_F(TheatreRouteTest, AShipAgroundOnARealCoastGetsOff) {
     s.heading = s.orderedHeading = heading;
     gClock.second = 0;
     int32_t seconds = 0;
-    for (; seconds < 900 && (seconds < 10 || s.order == ORDER_AVOID_OBSTACLE); ++seconds) {
+    for (; seconds < 1800 && (seconds < 10 || s.order == ORDER_AVOID_OBSTACLE); ++seconds) {
       gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
       for (int32_t phase : {0, 2, 4}) {
         gPassPhase = phase;
         ShipMoveAll();
       }
     }
-    EXPECT_LT(seconds, 900) << "still aground";
+    EXPECT_LT(seconds, 1800) << "still aground";
     EXPECT_EQ(GeoIsLand(Cell(s.x), Cell(s.y)), 0);
     EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
   }
