@@ -192,15 +192,21 @@ void Checks(int16_t i, int16_t side, bool strategic) {
     s.speed = 0;
   }
   if (gGameOptions.aground == 0 || side != gPlayerSide || s.rudder != 0) return;
-  if (tf == nullptr) {
-    if (LandAhead(s, kAgroundDangerAhead)) {
-      MsgShowPopup(MSG_SHIP_AGROUND_DANGER, i, -1, -1);
-      gHoldFlags = 1;
-    }
-  } else if (guide && LandAhead(s, kAgroundDangerAhead)) {
-    MsgShowPopup(MSG_TF_AGROUND_DANGER, side, tfIndex, -1);
-    gHoldFlags = 1;
+  if ((tf != nullptr && !guide) || !LandAhead(s, kAgroundDangerAhead)) return;
+  // Under AUTO COMBAT nobody answers the warning: the ship turns away from
+  // the land as automatic navigation does in tactical movement, instead of
+  // sailing on over it while the warning comes back every move.
+  if (gGameOptions.autoCombat != 0) {
+    s.order = ORDER_AVOID_OBSTACLE;
+    s.orderedHeading = GeoAngleSub(s.orderedHeading, 180.0f);
+    return;
   }
+  if (tf == nullptr) {
+    MsgShowPopup(MSG_SHIP_AGROUND_DANGER, i, -1, -1);
+  } else {
+    MsgShowPopup(MSG_TF_AGROUND_DANGER, side, tfIndex, -1);
+  }
+  gHoldFlags = 1;
 }
 
 void MoveShip(int16_t i) {

@@ -344,6 +344,43 @@ TEST_F(ShipMoveTest, CollisionsNeedTheSwitchAndComeOncePerPass) {
   EXPECT_EQ(+gShips[1].speed, 7);
 }
 
+// A player's task force in strategic movement whose guide has land 200,000
+// units ahead: with AUTO COMBAT off it waits for orders; with it on nobody
+// would answer, so the guide turns away and nothing holds the game.
+TEST_F(ShipMoveTest, AStrategicGuideWithLandAheadWaitsOrTurnsAwayUnderAutoCombat) {
+  struct Case {
+    int32_t autoCombat;
+    int32_t order;
+    float orderedHeading;
+    int32_t hold;
+  };
+  for (const Case c : {Case{0, ORDER_FORMATION, 0.0f, 1}, Case{1, ORDER_AVOID_OBSTACLE, 180.0f, 0}}) {
+    SCOPED_TRACE(c.autoCombat);
+    PaintLand(1500, 1198, 1700, 1198);
+    ApplyLand();
+    gGameOptions.autoCombat = c.autoCombat;
+    gHoldFlags = 0;
+    Ship& s = MakeShip(0, LandWorld(1600), LandWorld(1200));
+    s.status = SHIPSTATUS_OPERATIONAL;
+    SetSpeed(s, 20);
+    MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
+    gClock.second = 10;
+    Pass(0);
+    EXPECT_EQ(+s.order, c.order);
+    EXPECT_EQ(+s.orderedHeading, c.orderedHeading);
+    EXPECT_EQ(gHoldFlags, c.hold);
+  }
+  // Turned away, the guide sails clear of the land move after move.
+  Ship& s = gShips[0];
+  for (int n = 0; n < 200 && s.order == ORDER_AVOID_OBSTACLE; ++n) {
+    Pass(0);
+    ASSERT_GT(+s.y, LandWorld(1199));
+    ASSERT_EQ(gHoldFlags, 0);
+  }
+  EXPECT_EQ(+s.heading, 180.0f);
+  EXPECT_EQ(+s.order, ORDER_FORMATION);
+}
+
 TEST_F(ShipMoveTest, ThePlayersShipIsHeldAtTheEdge) {
   Ship& s = MakeShip(0, kAreaMaxX - 100, kCentreY);
   SetSpeed(s, 20);
