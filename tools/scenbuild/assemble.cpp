@@ -2,6 +2,7 @@
 // built-in tables first (bases all inactive, areas, patrol points, routes),
 // then what the source names: the bases in play, the weather, the dates and
 // texts, and each side's task forces and docked ships.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -74,6 +75,24 @@ void TakeBaseAircraft(const YAML::Node& list, Base& b) {
   }
 }
 
+// The hangar (aircraft the airfield holds) and runway capacity (aircraft
+// readied at a time) of a base, as the source gives them or by its runway:
+// a longer runway serves more aircraft, and the hangar holds at least the
+// aircraft stationed there, so that the air operations can ready them.
+void SetAirfieldCapacity(const YAML::Node& n, Base& b) {
+  static const int16_t kHangarByRunway[] = {24, 48, 96};
+  static const int16_t kReadyByRunway[] = {6, 12, 18};
+  const bool airfield = b.runway >= 0 && b.runway <= 2;
+  int32_t stationed = 0;
+  for (const AircraftSlot& slot : b.aircraft) {
+    if (slot.type != kAircraftSlotFree) stationed += slot.assigned;
+  }
+  const int32_t hangar = airfield ? std::max<int32_t>(kHangarByRunway[b.runway], stationed) : 0;
+  b.airOpsValues[0] = n["hangar"].as<int16_t>(int16_t(hangar));
+  b.airOpsValues[1] = n["runway_capacity"].as<int16_t>(airfield ? kReadyByRunway[b.runway] : 0);
+  if (b.airOpsValues[0] < 0 || b.airOpsValues[1] < 0) throw SourceError("a negative hangar or runway capacity");
+}
+
 void TakeBases(const YAML::Node& list, ScenarioTail& t) {
   static const char* const kFacilities[] = {"PRIMITIVE", "AVERAGE", "ADVANCED"};
   for (const YAML::Node& n : list) {
@@ -91,13 +110,12 @@ void TakeBases(const YAML::Node& list, ScenarioTail& t) {
     if (n["aa"]) {
       for (int32_t k = 0; k < 4; ++k) b.aaGuns[k] = n["aa"][k].as<int16_t>();
     }
-    b.airOpsValues[0] = n["hangar"].as<int16_t>(0);
-    b.airOpsValues[1] = n["runway_capacity"].as<int16_t>(0);
+    if (n["aircraft"]) TakeBaseAircraft(n["aircraft"], b);
+    SetAirfieldCapacity(n, b);
     if (n["radar"]) {
       b.surfaceRadar = ReadRadar(n["radar"][0]);
       b.airRadar = ReadRadar(n["radar"][1]);
     }
-    if (n["aircraft"]) TakeBaseAircraft(n["aircraft"], b);
   }
 }
 
@@ -185,6 +203,12 @@ struct SideBuilder {
       tf.order = ORDER_FOLLOW_PLOT;
       tf.destX = tf.route[route.size() - 1].x;
       tf.destY = tf.route[route.size() - 1].y;
+    } else {
+      // Without a route the task force's destination is where it starts:
+      // the computer then holds it on station instead of sailing it to the
+      // map's corner.
+      tf.destX = at.x;
+      tf.destY = at.y;
     }
 
     const YAML::Node members = Need(n, "ships");
