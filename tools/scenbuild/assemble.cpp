@@ -203,12 +203,6 @@ struct SideBuilder {
       tf.order = ORDER_FOLLOW_PLOT;
       tf.destX = tf.route[route.size() - 1].x;
       tf.destY = tf.route[route.size() - 1].y;
-    } else {
-      // Without a route the task force's destination is where it starts:
-      // the computer then holds it on station instead of sailing it to the
-      // map's corner.
-      tf.destX = at.x;
-      tf.destY = at.y;
     }
 
     const YAML::Node members = Need(n, "ships");
