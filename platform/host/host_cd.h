@@ -61,20 +61,20 @@ inline constexpr int32_t HOST_CD_STANDARD_TRACKS = 11;
 inline constexpr int32_t HOST_CD_SILENT_TRACK_SECONDS = 120;
 
 // The decoder that follows the head; each host keeps one beside its device.
-struct stb_vorbis;
+// What the host's output plays of the disc: each track is decoded once, the
+// first time it is played, and kept (mono, at its file's rate), since the
+// music starts again and again while the battle runs.
+struct HostCdTrackSound {
+  bool decoded = false;         // the file was read (a missing one stays silent)
+  int32_t rate = 0;
+  std::vector<int16_t> frames;  // mono
+};
 struct HostCdPlayer {
-  stb_vorbis* file = nullptr;
-  int32_t track = 0;           // the track whose file is open
-  uint32_t generation = 0;     // the device's play it follows
-  int32_t fileRate = 0;
-  int32_t channels = 0;
-  std::vector<int16_t> frames; // decoded, mono
-  size_t next = 0;             // the next frame of `frames` to play
-  uint64_t phase = 0;          // 16.16 position between output samples
-  HostCdPlayer() = default;
-  HostCdPlayer(const HostCdPlayer&) = delete;
-  HostCdPlayer& operator=(const HostCdPlayer&) = delete;
-  ~HostCdPlayer();
+  int32_t track = 0;            // the track under the head when last mixed
+  uint32_t generation = 0;      // the device's play it follows
+  size_t next = 0;              // the next frame of that track's sound to play
+  uint64_t phase = 0;           // 16.16 position between output samples
+  HostCdTrackSound tracks[HOST_CD_MAX_TRACK + 1];
 };
 
 // Lays out the disc from the track files in the working directory.
