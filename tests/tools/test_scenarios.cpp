@@ -47,9 +47,10 @@ TEST(ShippedScenarios, EveryAirfieldInPlayCanReadyItsAircraft) {
         EXPECT_EQ(stationed, 0) << "aircraft at a base without a runway";
         continue;
       }
-      EXPECT_GE(b.airOpsValues[0], stationed) << "hangar";
-      EXPECT_GT(b.airOpsValues[1], 0) << "runway capacity";
-      EXPECT_LE(b.airOpsValues[1], b.airOpsValues[0]) << "runway capacity above the hangar";
+      const int32_t hangar = b.airOpsValues[0], runway = b.airOpsValues[1];
+      EXPECT_GE(hangar, stationed) << "hangar";
+      EXPECT_GT(runway, 0) << "runway capacity";
+      EXPECT_LE(runway, hangar) << "runway capacity above the hangar";
     }
   }
   EXPECT_GT(stationedAnywhere, 0) << "no shipped base has aircraft: the test checks nothing";
