@@ -6,13 +6,18 @@ void GameCursorNormal() { InpSetCursor(CURSOR_ARROW, 255); }
 
 void GameCursorBusy() { InpSetCursor(CURSOR_HOURGLASS, 255); }
 
-void KeyPostMouseMove() {
+InputEvent PointerEvent(int32_t kind) {
   InputEvent e{};
   int32_t x = 0, y = 0;
   InpGetMousePos(&x, &y);
-  e.kind = INP_EV_MOVE;
+  e.kind = kind;
   e.x = x;
   e.y = y;
+  return e;
+}
+
+void KeyPostMouseMove() {
+  InputEvent e = PointerEvent(INP_EV_MOVE);
   InpPostEvent(&e);
 }
 

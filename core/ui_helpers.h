@@ -5,13 +5,17 @@
 
 #include <cstdint>
 
+#include "platform/inp.h"
+
 // The arrow, and the hourglass that loaders and savers show, both in
 // colour 255.
 void GameCursorNormal();
 void GameCursorBusy();
 
-// Posts a pointer-moved event at the pointer position, every other field 0,
-// so that the current screen looks at the pointer again.
+// An event of the given kind at the pointer position, every other field 0.
+InputEvent PointerEvent(int32_t kind);
+// Posts a pointer-moved event at the pointer position, so that the current
+// screen looks at the pointer again.
 void KeyPostMouseMove();
 
 // Centiseconds since `start`, a reading of the centisecond clock

@@ -2,6 +2,7 @@
 // pane stack with its focus, and the opening and closing of the panels.
 #include <initializer_list>
 
+#include "core/ui_helpers.h"
 #include "core/msgbar.h"
 #include "core/session.h"
 #include "core/snd.h"
@@ -191,13 +192,7 @@ bool FbButtonOffered(int32_t button) {
 void FbEnter() {
   ResolveUnit();
   gViewBearing = gCurrentShip >= 0 && gCurrentShip < gShipCount ? gShips[gCurrentShip].heading : 0.0f;
-  InputEvent move{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  move.kind = INP_EV_MOVE;
-  move.x = static_cast<int16_t>(mx);
-  move.y = static_cast<int16_t>(my);
-  InpPostEvent(&move);
+  KeyPostMouseMove();
   gCurView = &gScreenView;
   ResLoadPicture(".\\ART\\FBRDG0.PCX");
   if (gDisplayMapRuns == nullptr) ScenLoadDisplayMap();
@@ -322,11 +317,8 @@ void FbOpenMapPane() {
 }
 
 void FbMapPaneUpdate(int32_t full) {
-  InputEvent hover{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  hover.x = static_cast<int16_t>(mx);
-  hover.y = static_cast<int16_t>(my);
+  // No button condition: the hover text follows the pointer.
+  InputEvent hover = PointerEvent(0);
   MapHandleMouse(&hover);
   int32_t drew = 0;
   const bool changed = DlgUpdate(&gMapPane, &drew) != 0 || drew != 0;

@@ -1,5 +1,6 @@
 // The air-ops station's screen: entering and leaving, the per-pass redraw of
 // what changed, the window stack and the station's keys and mouse.
+#include "core/ui_helpers.h"
 #include "core/msgbar.h"
 #include "core/session.h"
 #include "core/snd.h"
@@ -47,25 +48,11 @@ bool Inside(const Dialog* d, int32_t x, int32_t y) {
 
 bool LeftPress(const InputEvent* e) { return (e->kind & INP_EV_LEFT_DOWN) != 0; }
 
-void PostPointerMove() {
-  InputEvent move{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  move.kind = INP_EV_MOVE;
-  move.x = static_cast<int16_t>(mx);
-  move.y = static_cast<int16_t>(my);
-  InpPostEvent(&move);
-}
 
 // Per-pass work of the map pane: the hover text, the pane's own controls and
 // the map itself when the game has just been held or on a running pass 0.
 void DrawMiniMap(int32_t flag) {
-  InputEvent hover{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  hover.kind = INP_EV_MOVE;
-  hover.x = static_cast<int16_t>(mx);
-  hover.y = static_cast<int16_t>(my);
+  InputEvent hover = PointerEvent(INP_EV_MOVE);
   MapHandleMouse(&hover);
   int32_t drew = 0;
   const bool asked = DlgUpdate(&gMapPane, &drew) != 0 || drew != 0;
@@ -133,7 +120,7 @@ void AopEnter() {
   gCurView = &gScreenView;
   ResLoadPicture(".\\ART\\AIROPS1.PCX");
   if (gDisplayMapRuns == nullptr) ScenLoadDisplayMap();
-  PostPointerMove();
+  KeyPostMouseMove();
   if (gCurrentShip >= 0 && gCurrentShip < kMaxShips) gViewBearing = gShips[gCurrentShip].heading;
   if (gAopSprites == nullptr) gAopSprites = ResLoadShapeBank(".\\DATA\\AIRSPR.SHP");
   StnForgetDrawnButtons(kButtons);

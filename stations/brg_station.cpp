@@ -3,6 +3,7 @@
 // the focus stack over the three windows.
 #include <initializer_list>
 
+#include "core/ui_helpers.h"
 #include "core/msgbar.h"
 #include "core/session.h"
 #include "core/snd.h"
@@ -214,15 +215,7 @@ Dialog* BrgWindowDialog(int32_t id) {
 void BrgFocusWindow(int32_t id) { StnStackFocus(&gBrgWindows, id, BrgWindowDialog); }
 void BrgPushWindow(int32_t id) { StnStackPush(&gBrgWindows, id, BrgWindowDialog); }
 
-InputEvent BrgPointerMove() {
-  InputEvent move{};
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  move.kind = INP_EV_MOVE;
-  move.x = static_cast<int16_t>(mx);
-  move.y = static_cast<int16_t>(my);
-  return move;
-}
+InputEvent BrgPointerMove() { return PointerEvent(INP_EV_MOVE); }
 
 void BrgCopyRightArea() { UiUpdateRect(&gScreenView, 429, 19, 639, 438); }
 void BrgCopyBottomArea() { UiUpdateRect(&gScreenView, 0, 349, 428, 438); }

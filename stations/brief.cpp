@@ -2,6 +2,7 @@
 // profile and figures (10), every aircraft type (11), and the gun (12) and
 // torpedo (13) pages of the player's side. The ship and aircraft briefings
 // hold the game while they are shown; the two pages let it run.
+#include "core/ui_helpers.h"
 #include "stations/brief.h"
 
 
@@ -33,15 +34,6 @@ uint8_t* gSkyBuffer = nullptr;
 
 void PlaySound(int32_t id) { SndPlayEffect(id, 64, 64); }
 
-void PostPointerMove() {
-  InputEvent move{};
-  int32_t x = 0, y = 0;
-  InpGetMousePos(&x, &y);
-  move.kind = INP_EV_MOVE;
-  move.x = x;
-  move.y = y;
-  InpPostEvent(&move);
-}
 
 // The arena gives a block back only once every block above it is given
 // back, so the page takes the side picture first (letting the previous
@@ -82,7 +74,7 @@ BriefScreen Screen(BriefKind kind) {
 // What both briefings do first on entry: hold the game, forget the buttons,
 // take the sprite bank and the sky buffer and register the buttons.
 void EnterCommon(int32_t skyBytes) {
-  PostPointerMove();
+  KeyPostMouseMove();
   gBriefing.savedHoldFlags = gHoldFlags;
   gHoldFlags = 1;
   gBriefing.pressedButton = -1;
@@ -166,13 +158,13 @@ void BriefAircraftKey(uint16_t key, const InputEvent*) { Key(BRIEF_AIRCRAFT, key
 void BriefAircraftMouse(const InputEvent* event) { Mouse(BRIEF_AIRCRAFT, event); }
 
 void BriefGunsEnter() {
-  PostPointerMove();
+  KeyPostMouseMove();
   BriefDrawWeaponsPage(gPlayerSide, false);
   BriefShowFaded();
 }
 
 void BriefTorpsEnter() {
-  PostPointerMove();
+  KeyPostMouseMove();
   BriefDrawWeaponsPage(gPlayerSide, true);
   BriefShowFaded();
 }

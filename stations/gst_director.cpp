@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/ui_helpers.h"
 #include "core/msgbar.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -308,13 +309,7 @@ int16_t gGstAreaMount[HOT_AREA_SLOTS];
 void GstSetupDirectorScreen() {
   const int16_t ship = gCurrentShip;
   if (gIconsFont == nullptr) gIconsFont = ResLoadFont(".\\DATA\\ICONS.FNT");
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  InputEvent move{};
-  move.kind = INP_EV_MOVE;
-  move.x = mx;
-  move.y = my;
-  InpPostEvent(&move);
+  KeyPostMouseMove();
   DlgAreaClear();
   for (int16_t& m : gGstAreaMount) m = -1;
   for (DirectorCache& c : gDirCache) {

@@ -93,12 +93,7 @@ void FillTurretRemap() {
 }
 
 void PostAtPointer(int32_t kind) {
-  int32_t mx = 0, my = 0;
-  InpGetMousePos(&mx, &my);
-  InputEvent e{};
-  e.kind = kind;
-  e.x = mx;
-  e.y = my;
+  InputEvent e = PointerEvent(kind);
   if (kind == INP_EV_LEFT_DOWN) e.buttons = 1;
   InpPostEvent(&e);
 }

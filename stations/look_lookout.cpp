@@ -4,6 +4,7 @@
 // and two buttons that zoom it.
 #include <cstring>
 
+#include "core/ui_helpers.h"
 #include "core/msgbar.h"
 #include "core/session.h"
 #include "core/snd.h"
@@ -51,12 +52,7 @@ constexpr HotArea kAreas[] = {
 constexpr int32_t kAreaCursor[] = {12, 13, 10, 11};
 
 void PostAtPointer(int32_t kind) {
-  InputEvent e{};
-  int32_t x = 0, y = 0;
-  InpGetMousePos(&x, &y);
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
+  InputEvent e = PointerEvent(kind);
   InpPostEvent(&e);
 }
 

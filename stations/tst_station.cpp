@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ui_helpers.h"
 #include "core/msgbar.h"
 #include "core/session.h"
 #include "core/stn.h"
@@ -81,12 +82,7 @@ void BoxText(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const char* text) {
 }
 
 void PostMouse(int32_t kind) {
-  InputEvent e{};
-  int32_t x = 0, y = 0;
-  InpGetMousePos(&x, &y);
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
+  InputEvent e = PointerEvent(kind);
   InpPostEvent(&e);
 }
 
