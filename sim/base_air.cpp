@@ -92,15 +92,15 @@ void TallyGroups(Airfield& f) {
   }
 }
 
-void StartReadying(Airfield& f, int32_t stock, int32_t n, uint8_t mission) {
-  Base& b = f.B();
+void StartReadying(int16_t base, int32_t stock, int32_t n, uint8_t mission) {
+  Base& b = gBases[base];
   AircraftSlot a = b.aircraft[stock];
   a.readying = static_cast<int16_t>(a.readying + n);
   a.inHangar = static_cast<int16_t>(a.inHangar - n);
   a.mission = mission;
   b.aircraft[stock] = a;
   b.readyMode = 1;
-  b.readyCountdown = static_cast<int16_t>(ReadyingTime(f.side));
+  b.readyCountdown = static_cast<int16_t>(ReadyingTime(BaseSide(base)));
 }
 
 // Readies `need` aircraft of a role out of the hangars, shared among its
@@ -116,7 +116,7 @@ void ReadyShare(Airfield& f, RoleGroup role, int32_t need, uint8_t mission, int3
     if (t.stocks > 1 && t.hangar > 0)
       n = static_cast<int32_t>(a.inHangar * (need * 100.0 / t.hangar) / 100.0);
     n = std::min({std::max(n, least), static_cast<int32_t>(a.inHangar), limit});
-    if (n > 0) StartReadying(f, i, n, mission);
+    if (n > 0) StartReadying(f.base, i, n, mission);
   }
 }
 
@@ -234,15 +234,7 @@ void Strikes(Airfield& f) {
 
 // Half the hangar of a stock readied for a strike at `target`.
 void ReadyHalf(int16_t base, int32_t stock, uint8_t mission, int16_t target) {
-  Base& b = gBases[base];
-  AircraftSlot a = b.aircraft[stock];
-  const int16_t n = static_cast<int16_t>(a.inHangar / 2);
-  a.readying = static_cast<int16_t>(a.readying + n);
-  a.inHangar = static_cast<int16_t>(a.inHangar - n);
-  a.mission = mission;
-  b.aircraft[stock] = a;
-  b.readyMode = 1;
-  b.readyCountdown = static_cast<int16_t>(ReadyingTime(BaseSide(base)));
+  StartReadying(base, stock, gBases[base].aircraft[stock].inHangar / 2, mission);
   gBaseStrikeTarget[base] = target;
 }
 
