@@ -5,58 +5,28 @@
 // basic and GUI colours unchanged). MATAPAN is checked closely; the others
 // by a few pixels of their coasts.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "drivers/headless/headless.h"
+#include "tests/e2e/demo_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr uint8_t kSea = 247, kLand = 249, kWhite = 15, kOwnMarker = 227;
 // The map view's pixel (0, 0) on the screen, and the current ship's pixel
 // in every view (the view is centred on it).
 constexpr int32_t kViewX = 5, kViewY = 23, kShipX = 200, kShipY = 150;
 
-// One run: its exit status, log and screenshots.
-struct DemoRun {
-  int32_t exitStatus = -1;
-  std::vector<std::string> log;
-  std::map<std::string, HeadlessIndexed> shots;
-};
+using demorun::DemoRun;
 
 DemoRun RunDemo(const std::string& scenario) {
-  DemoRun run;
-  const std::string dir = std::string(MAPDEMO_RUN_DIR) + "/" + scenario;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string log = dir + "/mapdemo.log", file = scenario + ".SCN";
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    setenv("PLEXA_SCRIPT", MAPDEMO_SCRIPT, 1);
-    setenv("PLEXA_LOG", log.c_str(), 1);
-    execl(MAPDEMO_PROGRAM, "mapdemo", CORVANE_GAME_DIR, file.c_str(), static_cast<char*>(nullptr));
-    _exit(121);
-  }
-  int status = -1;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) run.log.push_back(line);
-  for (const char* name : {"strategic_day", "strategic_night", "tactical_day", "tactical_night"}) {
-    HeadlessIndexed image;
-    if (HeadlessReadIndexed(dir + "/" + name + ".idx", image)) run.shots[name] = image;
-  }
-  return run;
+  static constexpr demorun::DemoProgram kDemo{MAPDEMO_PROGRAM, "mapdemo", MAPDEMO_SCRIPT, MAPDEMO_RUN_DIR};
+  return demorun::RunDemo(kDemo, scenario, {"strategic_day", "strategic_night", "tactical_day", "tactical_night"});
 }
 
 // A pixel of the map view in a screenshot; 0 outside the image.

@@ -5,55 +5,26 @@
 // bright, and night as the same picture under the night palette (the hulls
 // and the sea dimmed, the flames not).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "drivers/headless/headless.h"
+#include "tests/e2e/demo_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int32_t kStripX = 4, kStripY = 354, kStripW = 380, kStripH = 80;
 constexpr int32_t kTurretX = 160, kTurretY = 142, kTurretW = 320, kTurretH = 100;
 
-struct DemoRun {
-  int32_t exitStatus = -1;
-  std::vector<std::string> log;
-  std::map<std::string, HeadlessIndexed> shots;
-};
+using demorun::DemoRun;
 
 DemoRun RunDemo(const std::string& scenario) {
-  DemoRun run;
-  const std::string dir = std::string(OUTDEMO_RUN_DIR) + "/" + scenario;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string log = dir + "/outdemo.log", file = scenario + ".SCN";
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    setenv("PLEXA_SCRIPT", OUTDEMO_SCRIPT, 1);
-    setenv("PLEXA_LOG", log.c_str(), 1);
-    execl(OUTDEMO_PROGRAM, "outdemo", CORVANE_GAME_DIR, file.c_str(), static_cast<char*>(nullptr));
-    _exit(121);
-  }
-  int status = -1;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) run.log.push_back(line);
-  for (const char* name : {"duel_day", "duel_dusk", "duel_night", "lineup_day"}) {
-    HeadlessIndexed image;
-    if (HeadlessReadIndexed(dir + "/" + name + ".idx", image)) run.shots[name] = image;
-  }
-  return run;
+  static constexpr demorun::DemoProgram kDemo{OUTDEMO_PROGRAM, "outdemo", OUTDEMO_SCRIPT, OUTDEMO_RUN_DIR};
+  return demorun::RunDemo(kDemo, scenario, {"duel_day", "duel_dusk", "duel_night", "lineup_day"});
 }
 
 class OutDemoRun : public ::testing::Test {
