@@ -5,9 +5,13 @@
 // arrival at its last point.
 #include "sim/nav.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/rand.h"
+#include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "sim/ship.h"
 
@@ -102,4 +106,34 @@ bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship) {
     return true;
   }
   return NavFindPath(tf, side, ship, target.x, target.y) == 0;
+}
+
+bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length) {
+  // The track walked cell by cell, always into the cell whose edge it
+  // crosses first.
+  const double dx = GeoSinDeg(heading);
+  const double dy = GeoCosDeg(heading);
+  const double px = (double(x) - kLandMapOrigin) / kLandCellSize;
+  const double py = (double(y) - kLandMapOrigin) / kLandCellSize;
+  const double end = double(length) / kLandCellSize;
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  int32_t cx = int32_t(std::floor(px));
+  int32_t cy = int32_t(std::floor(py));
+  const int32_t stepX = dx > 0.0 ? 1 : -1;
+  const int32_t stepY = dy > 0.0 ? 1 : -1;
+  const double perX = dx != 0.0 ? 1.0 / std::fabs(dx) : kNever;
+  const double perY = dy != 0.0 ? 1.0 / std::fabs(dy) : kNever;
+  double nextX = dx != 0.0 ? (dx > 0.0 ? cx + 1 - px : px - cx) * perX : kNever;
+  double nextY = dy != 0.0 ? (dy > 0.0 ? cy + 1 - py : py - cy) * perY : kNever;
+  for (;;) {
+    if (GeoIsLand(cx, cy) != 0) return false;
+    if (nextX > end && nextY > end) return true;
+    if (nextX < nextY) {
+      cx += stepX;
+      nextX += perX;
+    } else {
+      cy += stepY;
+      nextY += perY;
+    }
+  }
 }

@@ -22,3 +22,8 @@ void NavRouteEnd(int16_t tf, int16_t side, int16_t ship, int32_t* x, int32_t* y)
 // NavFindPath does. True when a route was written; false when the route was
 // not one written short, or no way on was found.
 bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship);
+
+// Whether a ship at (x, y) keeping the heading stays off land for length
+// world units: its steps follow the whole degree of the heading, so the
+// cells tested are those that track runs through, corners included.
+bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length);

@@ -1,5 +1,6 @@
 // The order step of a task force: the guide's course for each order, the
 // route with what the task force does at its end, and docking at home.
+#include <algorithm>
 #include <cmath>
 
 #include "core/msg.h"
@@ -29,12 +30,20 @@ namespace {
 constexpr int32_t kAtBase = 100000;
 
 // A guide that steers off land it ran onto keeps that course meanwhile.
-void SteerGuide(int16_t side, int16_t tf, int32_t x, int32_t y) {
+void SteerGuideOn(int16_t side, int16_t tf, float heading) {
   const TaskForce& t = gTaskForces[side][tf];
   Ship& g = gShips[t.guide];
   if (gShipLeavingLand[t.guide] != 0) return;
-  g.orderedHeading = GeoBearing(int32_t(int64_t(x) - g.x), int32_t(int64_t(y) - g.y));
+  g.orderedHeading = heading;
   TfSetSpeed(side, tf, t.guide);
+}
+
+float BearingTo(const Ship& g, int32_t x, int32_t y) {
+  return GeoBearing(int32_t(int64_t(x) - g.x), int32_t(int64_t(y) - g.y));
+}
+
+void SteerGuide(int16_t side, int16_t tf, int32_t x, int32_t y) {
+  SteerGuideOn(side, tf, BearingTo(gShips[gTaskForces[side][tf].guide], x, y));
 }
 
 // Player's notices go to task forces under the player's direct command only.
@@ -78,16 +87,91 @@ bool RouteLeadsTo(int16_t side, int16_t tf, int32_t x, int32_t y) {
   return ex != -1 && ex == x && ey == y;
 }
 
-// Steers the guide at route point 0, moving on to the next point once it is
-// reached; true when the last point is reached.
+// The leg the guide sails toward route point 0: from the route point it
+// reached last, or from where it last saw point 0 across the sea. Kept while
+// the game runs, not in the saved game: a guide without one steers straight
+// at its point.
+struct Leg {
+  TfRoutePoint from;
+  TfRoutePoint to;
+};
+Leg gGuideLegs[kSideCount][kTaskForcesPerSide];
+
+constexpr int32_t kLegSamples = 16;
+
+bool SamePoint(const TfRoutePoint& a, const TfRoutePoint& b) { return a.x == b.x && a.y == b.y; }
+
+// How far ahead the guide's track is tested (a few land cells, many steps),
+// and how many whole degrees either side of the bearing it may steer to keep
+// that track off land.
+constexpr int32_t kTrackLookAhead = 500000;
+constexpr int32_t kTrackFanDegrees = 10;
+
+// The heading the guide steers at the aim with. Its steps follow the whole
+// degree of its heading, and a sea line that passes a coast by the corner of
+// a land cell leaves no room for that: the guide steers the whole degree
+// nearest the bearing whose track keeps off land over the look-ahead, and
+// the bearing itself where none does.
+float HeadingTo(const Ship& g, const TfRoutePoint& aim) {
+  const float bearing = BearingTo(g, aim.x, aim.y);
+  const int32_t length = std::min(Dist(g, aim.x, aim.y), kTrackLookAhead);
+  if (NavTrackClear(g.x, g.y, bearing, length)) return bearing;
+  const float below = std::floor(bearing);
+  // The bearing lies between its own whole degree and the next one up.
+  for (int32_t k = 1; k <= kTrackFanDegrees; ++k) {
+    for (const float h : {GeoAngleAdd(below, float(k)), GeoAngleSub(below, float(k))}) {
+      if (NavTrackClear(g.x, g.y, h, length)) return h;
+    }
+  }
+  return bearing;
+}
+
+// The point the guide steers at on its way to route point 0; false when no
+// sea line leads there, and then route point 0. A guide that turned onto a
+// new leg short of the point it reached, or was set off the leg, may no
+// longer see route point 0 where the leg runs close along a coast: it steers
+// back onto the leg, at its farthest point toward route point 0 that it
+// sees, instead of turning back to the point it came from.
+bool AimOnLeg(int16_t side, int16_t tf, TfRoutePoint* aim) {
+  const TaskForce& t = gTaskForces[side][tf];
+  const Ship& g = gShips[t.guide];
+  const TfRoutePoint to = t.route[0];
+  Leg& leg = gGuideLegs[side][tf];
+  *aim = to;
+  if (GeoSeaLineClear(g.x, g.y, to.x, to.y) != 0) {
+    leg = {{g.x, g.y}, to};
+    return true;
+  }
+  if (!SamePoint(leg.to, to) || GeoSeaLineClear(leg.from.x, leg.from.y, to.x, to.y) == 0) return false;
+  for (int32_t k = 1; k <= kLegSamples; ++k) {
+    const TfRoutePoint m = {int32_t(to.x + (int64_t(leg.from.x) - to.x) * k / kLegSamples),
+                            int32_t(to.y + (int64_t(leg.from.y) - to.y) * k / kLegSamples)};
+    if (GeoSeaLineClear(g.x, g.y, m.x, m.y) != 0) {
+      *aim = m;
+      return true;
+    }
+  }
+  return false;
+}
+
+void SteerOnLeg(int16_t side, int16_t tf) {
+  TfRoutePoint aim;
+  AimOnLeg(side, tf, &aim);
+  SteerGuideOn(side, tf, HeadingTo(gShips[gTaskForces[side][tf].guide], aim));
+}
+
+// Steers the guide toward route point 0, moving on to the next point once it
+// is reached; true when the last point is reached.
 bool SteerAlongRoute(int16_t side, int16_t tf) {
   TaskForce& t = gTaskForces[side][tf];
-  SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+  SteerOnLeg(side, tf);
   if (Dist(gShips[t.guide], t.route[0].x, t.route[0].y) >= Arrival(t)) return false;
   if (!RouteSet(t.route[1])) return true;
+  const TfRoutePoint reached = t.route[0];
   for (int32_t k = 0; k + 1 < kTfRoutePoints; ++k) t.route[k] = t.route[k + 1];
   t.route[kTfRoutePoints - 1] = {-1, -1};
-  SteerGuide(side, tf, t.route[0].x, t.route[0].y);
+  gGuideLegs[side][tf] = {reached, t.route[0]};
+  SteerOnLeg(side, tf);
   return false;
 }
 
@@ -237,10 +321,10 @@ void TfFollowRoute(int16_t side, int16_t tf) {
   // A route without points is at its end already.
   if (!RouteSet(t.route[0])) return EndOfRoute(side, tf);
   // A guide that has come off the route's leg, by its turns or by land it
-  // ran onto, may find land before its next point: the route to the same end
-  // is planned again from where it is, once in ten game seconds.
-  const Ship& g = gShips[t.guide];
-  if (gClock.second % 10 == 0 && GeoSeaLineClear(g.x, g.y, t.route[0].x, t.route[0].y) == 0) {
+  // ran onto, and cannot steer back onto it across the sea: the route to the
+  // same end is planned again from where it is, once in ten game seconds.
+  TfRoutePoint aim;
+  if (gClock.second % 10 == 0 && !AimOnLeg(side, tf, &aim)) {
     int32_t ex = 0;
     int32_t ey = 0;
     NavRouteEnd(tf, side, t.guide, &ex, &ey);

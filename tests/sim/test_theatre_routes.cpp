@@ -221,40 +221,52 @@ TEST_F(TheatreRouteTest, AShipSailsAWayLongerThanItsPlottedPointsToItsEnd) {
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_SHIP_ORDERS_DONE});
 }
 
-// The player's task force at Plymouth sent home to Leningrad: its route
-// holds the first turning points of the way, the rest is planned at the
-// last of them, and the force docks at Leningrad, not where its first route
-// ended, having sailed on the sea all the way.
+// A task force, the player's or the computer's, sent home the long way round
+// the coasts of the Baltic, the Danish islands and the North Sea, either way:
+// its route holds the first turning points of the way, the rest is planned
+// at the last of them, and the force docks at its base, not where its first
+// route ended, having sailed on the sea all the way. Westward, the guide
+// turns onto legs that pass the coast of the straits by a land cell's corner,
+// reaching their first points off the centre.
 TEST_F(TheatreRouteTest, ATaskForceSentHomeTheLongWayDocksAtItsBase) {
   LoadTheatre(THEATRE_BRITAIN_FRANCE);
   const TheatreDefault& d = kTheatreDefaults[THEATRE_BRITAIN_FRANCE];
-  const TfRoutePoint from = Approach(d, BaseIndex(d, "Plymouth"));
-  const TfRoutePoint home = Approach(d, BaseIndex(d, "Leningrad"));
-  gBaseCount = 1;
-  gBases[0].approachX = home.x;
-  gBases[0].approachY = home.y;
-  SetSides(1, 0);
-  Ship& s = MakeShip(0, from.x, from.y);
-  s.status = SHIPSTATUS_OPERATIONAL;
-  SetSpeed(s, 20);
-  TaskForce& t = MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
-  t.orderedSpeed = 20;
-  TfSendHome(0, 0);
-  ASSERT_NE(t.route[kTfRoutePoints - 1].x, -1) << "the way fits a route";
-  gPassPhase = 0;
-  gClock.second = 0;
-  int32_t steps = 0;
-  int32_t ashore = 0;
-  TfRoutePoint last = from;
-  for (; steps < 40000 && s.status == SHIPSTATUS_OPERATIONAL; ++steps) {
-    TfUpdateAll();
-    last = {s.x, s.y};
-    ShipMoveAll();
-    ashore += GeoIsLand(Cell(s.x), Cell(s.y)) != 0 ? 1 : 0;
+  const struct {
+    const char* from;
+    const char* home;
+  } kVoyages[] = {{"Plymouth", "Leningrad"}, {"Leningrad", "Plymouth"}, {"Danzig", "Scapa Flow"}, {"Danzig", "Hull"}};
+  for (const int16_t side : {0, 1}) {
+    for (const auto& v : kVoyages) {
+      SCOPED_TRACE(std::string(v.from) + " to " + v.home + (side == 0 ? ", the player's" : ", the computer's"));
+      const TfRoutePoint from = Approach(d, BaseIndex(d, v.from));
+      const TfRoutePoint home = Approach(d, BaseIndex(d, v.home));
+      gBaseCount = 1;
+      gBases[0].approachX = home.x;
+      gBases[0].approachY = home.y;
+      SetSides(side == 0 ? 1 : 0, side == 0 ? 0 : 1);
+      Ship& s = MakeShip(0, from.x, from.y);
+      s.status = SHIPSTATUS_OPERATIONAL;
+      SetSpeed(s, 20);
+      TaskForce& t = MakeTf(side, 0, {0}, FORMATION_LINE_AHEAD);
+      t.orderedSpeed = 20;
+      TfSendHome(side, 0);
+      ASSERT_NE(t.route[kTfRoutePoints - 1].x, -1) << "the way fits a route";
+      gPassPhase = 0;
+      gClock.second = 0;
+      int32_t steps = 0;
+      int32_t ashore = 0;
+      TfRoutePoint last = from;
+      for (; steps < 60000 && s.status == SHIPSTATUS_OPERATIONAL; ++steps) {
+        TfUpdateAll();
+        last = {s.x, s.y};
+        ShipMoveAll();
+        ashore += GeoIsLand(Cell(s.x), Cell(s.y)) != 0 ? 1 : 0;
+      }
+      EXPECT_EQ(s.status, SHIPSTATUS_DOCKED) << "still at sea after " << steps << " steps at " << s.x << ", " << s.y;
+      EXPECT_LT(GeoDistApprox(last.x - home.x, last.y - home.y), 400000);
+      EXPECT_EQ(ashore, 0);
+    }
   }
-  EXPECT_EQ(s.status, SHIPSTATUS_DOCKED) << "still at sea after " << steps << " steps";
-  EXPECT_LT(GeoDistApprox(last.x - home.x, last.y - home.y), 400000);
-  EXPECT_EQ(ashore, 0);
 }
 
 // A ship sailing onto a real coast (from a base's approach toward the port
