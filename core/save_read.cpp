@@ -17,6 +17,7 @@
 #include "platform/file.h"
 #include "sim/gun.h"
 #include "sim/ship.h"
+#include "sim/tf.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ int32_t SaveLoadGame() {
     if (gShipClassId[slot] < gShipClassCount) gShip3dScale[slot] = gShipClassIndex[gShipClassId[slot]].modelScale;
   }
   // The movement's own bookkeeping is not in the file: every ship starts
-  // from whole steps and off any land, as a freshly built one does.
+  // from whole steps and off any land, as a freshly built one does, and
+  // every guide without the leg it steered along.
   for (int16_t slot = 0; slot < kMaxShips; ++slot) ShipPlaced(slot);
+  TfForgetGuideLegs();
   ScenLoadTheatreMaps();
   GameCursorNormal();
   for (int32_t slot = 0; slot < kMaxShips; ++slot) {

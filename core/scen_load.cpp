@@ -68,6 +68,7 @@ int32_t ScenLoad() {
   ScenLoadTheatreMaps();
   ClearSmoke();
   ClearTrackHistory();
+  TfForgetGuideLegs();
   CombatClearTables();
   AirClearTables();
   for (auto& side : gTfFuelNoticeDelay)

@@ -24,6 +24,9 @@ void TfExecuteMission(int16_t side, int16_t tf);
 void TfSetSpeed(int16_t side, int16_t tf, int16_t guide);
 int32_t TfRouteLength(int16_t side, int16_t tf);
 void TfFollowRoute(int16_t side, int16_t tf);
+// The legs the guides were steering along belong to the battle that placed
+// them: a loaded battle or game starts without them.
+void TfForgetGuideLegs();
 // 1 when the task force should break off and go home, else 0.
 int32_t TfIsMissionDone(int16_t side, int16_t tf);
 // -1 when an afloat member in FORMATION has that track point recorded, else 0.

@@ -316,6 +316,11 @@ void EndOfRoute(int16_t side, int16_t tf) {
 
 }  // namespace
 
+void TfForgetGuideLegs() {
+  for (auto& side : gGuideLegs)
+    for (Leg& leg : side) leg = Leg{{-1, -1}, {-1, -1}};
+}
+
 void TfFollowRoute(int16_t side, int16_t tf) {
   TaskForce& t = gTaskForces[side][tf];
   // A route without points is at its end already.
