@@ -130,6 +130,31 @@ TEST_F(ShippedScenarioTest, EveryFileLoadsWithItsShipsInTheirSidesAndAtSea) {
   }
 }
 
+// The computer sails a task force's route straight, leg by leg, from where
+// its flagship starts: no leg may cross land.
+TEST_F(ShippedScenarioTest, EveryRouteLegFromTheStartIsAtSea) {
+  for (const std::string& name : Files(kKinds)) {
+    SCOPED_TRACE(name);
+    const ScenarioImage image = Image(name);
+    gTheatre = image.header.theatre;
+    ScenLoadTheatreMaps();
+    for (const auto& side : image.tail.taskForces) {
+      for (const TaskForce& tf : side) {
+        if (tf.flagship == -1) continue;
+        SCOPED_TRACE(std::string(tf.name, strnlen(tf.name, sizeof tf.name)));
+        ASSERT_LT(size_t(tf.flagship), image.ships.size());
+        int32_t x = image.ships[size_t(tf.flagship)].x;
+        int32_t y = image.ships[size_t(tf.flagship)].y;
+        for (int32_t p = 0; p < kTfRoutePoints && tf.route[p].x != -1; ++p) {
+          EXPECT_NE(GeoSeaLineClear(x, y, tf.route[p].x, tf.route[p].y), 0) << "leg " << p + 1 << " crosses land";
+          x = tf.route[p].x;
+          y = tf.route[p].y;
+        }
+      }
+    }
+  }
+}
+
 // Any two halves of one kind make a battle: the second's side 1 merges over
 // the first of the same theatre.
 TEST_F(ShippedScenarioTest, RandomHalvesOfAKindMerge) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/world/db.h"
 #include "core/world/scen_defaults.h"
@@ -163,6 +164,19 @@ void SetRadar(ScenarioTail& t, int32_t side, int32_t index, const YAML::Node& gr
 
 constexpr double kUnitsPerNm = 200000.0;
 
+// The computer sails a SURFACE ATTACK force along its route and a force
+// that works at a base to that base; one given neither has no destination
+// but the map's corner, where the computer would send it.
+void CheckDestination(const TaskForce& tf, bool routed) {
+  const std::string who = "task force " + std::string(tf.name, strnlen(tf.name, sizeof tf.name));
+  if (tf.mission == TFMISSION_SURFACE_ATTACK && !routed) {
+    throw SourceError(who + ": a SURFACE ATTACK force needs a route to sail");
+  }
+  const bool worksAtBase = tf.mission == TFMISSION_BOMBARD || tf.mission == TFMISSION_TRANSPORT ||
+                           tf.mission == TFMISSION_DEFEND_BASE;
+  if (worksAtBase && tf.missionBase == -1) throw SourceError(who + ": its mission needs a target_base");
+}
+
 struct SideBuilder {
   ScenarioImage& image;
   int32_t side;
@@ -204,6 +218,7 @@ struct SideBuilder {
       tf.destX = tf.route[route.size() - 1].x;
       tf.destY = tf.route[route.size() - 1].y;
     }
+    CheckDestination(tf, n["route"].IsDefined());
 
     const YAML::Node members = Need(n, "ships");
     if (members.size() == 0) throw SourceError("task force without ships");

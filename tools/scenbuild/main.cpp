@@ -4,11 +4,12 @@
 // ship database and the theatre maps of the game folder must be built: the
 // builder names classes through the first and puts every ship to sea on the
 // second. A source that fails the editor's save checks, the game's reader
-// checks or the sea test stops the build with the reason.
+// checks or the sea tests (ships and route legs) stops the build with the reason.
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +40,26 @@ std::string OutputName(const std::filesystem::path& source) {
   }
   if (!kind || !plain) throw scenbuild::SourceError("source name is not NAME.SCN/.RCA/.RSS/.RSL.yaml in 8.3 form");
   return name;
+}
+
+// Every leg of a task force's route, from its flagship's start through each
+// point, a clear sea line: the computer sails it straight.
+void CheckRoutesAtSea(const ScenarioImage& image) {
+  for (const auto& side : image.tail.taskForces) {
+    for (const TaskForce& tf : side) {
+      if (tf.flagship < 0 || size_t(tf.flagship) >= image.ships.size()) continue;
+      int32_t x = image.ships[size_t(tf.flagship)].x;
+      int32_t y = image.ships[size_t(tf.flagship)].y;
+      for (int32_t p = 0; p < kTfRoutePoints && tf.route[p].x != -1; ++p) {
+        if (GeoSeaLineClear(x, y, tf.route[p].x, tf.route[p].y) == 0) {
+          throw scenbuild::SourceError("task force " + std::string(tf.name, strnlen(tf.name, sizeof tf.name)) +
+                                       ": leg " + std::to_string(p + 1) + " of its route crosses land");
+        }
+        x = tf.route[p].x;
+        y = tf.route[p].y;
+      }
+    }
+  }
 }
 
 // Every ship on a sea cell of its theatre's land map.
@@ -74,6 +95,7 @@ void Build(const std::filesystem::path& source) {
   }
   CheckAsGameReads(image);
   CheckAtSea(image);
+  CheckRoutesAtSea(image);
   if (!ScenFileWrite(("SCENARIO\\" + name).c_str(), image)) throw scenbuild::SourceError("cannot write " + name);
 }
 
