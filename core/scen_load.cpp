@@ -46,10 +46,11 @@ void ClearSmoke() {
   gSmokeActive = 0;
 }
 
-// A new battle's formations start without the last battle's turning points.
+// A new battle's formations start without the last battle's turning points,
+// and its saves carry none of their positions.
 void ClearTrackHistory() {
   for (auto& ship : gTrackHistory)
-    for (TrackPoint& point : ship) point.state = kTrackPointFree;
+    for (TrackPoint& point : ship) point = TrackPoint{0, 0, kTrackPointFree};
 }
 
 }  // namespace
