@@ -122,6 +122,9 @@ TEST_F(DatacheckTest, BrokenFilesAreRefused) {
        "more than two directors"},
       {"aircraft block not whole records", [](DatacheckTest& t) { Put<int16_t>(t.aircraft_, 0, 175); },
        "not a whole number of records"},
+      {"an aircraft turning under a degree an update",
+       [](DatacheckTest& t) { Put<int32_t>(t.aircraft_, 2 + offsetof(AircraftType, flightModel), 4); },
+       "turn rate under a degree"},
       {"weapons file with bytes after its blocks", [](DatacheckTest& t) { t.weapons_.push_back(0); }, "bytes after"},
   };
   for (const auto& c : cases) {

@@ -59,6 +59,11 @@ void CheckAircraftType(const AircraftType& a, const std::string& where, Report& 
   if (a.cruiseSpeed <= 0 || a.maxSpeedClean <= 0 || a.ceiling <= 0) {
     report.Error(kAircraftFile, where + ": speeds and ceiling must be positive");
   }
+  // A group turns the whole degrees of the turn rate an update: under one
+  // degree it could never turn home.
+  if (a.flightModel[0] < 100 || a.flightModel[1] < 100) {
+    report.Error(kAircraftFile, where + ": turn rate under a degree an update");
+  }
   for (int32_t m = 0; m < kAirMissionCount; ++m) {
     const AircraftMission ms = a.missions[m];
     if (ms.weapon > 5) report.Error(kAircraftFile, where + ": mission " + std::to_string(m) + " weapon outside 0..5");

@@ -133,13 +133,15 @@ AircraftSource ReadAircraft(const YAML::Node& a) {
   s.maxSpeedLoaded = Opt<int32_t>(a, "speed_loaded", s.maxSpeed * 9 / 10, where);
   s.cruise = Get<int32_t>(a, "cruise", where);
   s.cruiseLoaded = Opt<int32_t>(a, "cruise_loaded", s.cruise * 9 / 10, where);
-  // Turn in degrees an update (x 1.5 per turn step), climb and descent in
-  // feet of the flight model's update, clean then loaded.
+  // Turn in hundredths of a degree an update (a group turns the whole
+  // degrees of it, an attacking aircraft 1.5 times it a turn step), climb
+  // and descent in feet of the flight model's update, clean then loaded.
   // Without figures of its own a type flies as the usual one of its role.
   static const std::array<int32_t, 6> kRoleFlight[10] = {
-      {4, 3, 240, 180, 400, 400}, {3, 2, 120, 80, 300, 250}, {3, 2, 160, 120, 600, 500}, {2, 1, 120, 80, 250, 200},
-      {2, 2, 120, 100, 250, 250}, {3, 2, 180, 140, 350, 350}, {2, 2, 100, 70, 250, 200}, {3, 2, 120, 90, 500, 400},
-      {2, 1, 100, 70, 250, 200}, {2, 2, 100, 80, 250, 250}};
+      {400, 300, 240, 180, 400, 400}, {300, 200, 120, 80, 300, 250}, {300, 200, 160, 120, 600, 500},
+      {200, 100, 120, 80, 250, 200},  {200, 200, 120, 100, 250, 250}, {300, 200, 180, 140, 350, 350},
+      {200, 200, 100, 70, 250, 200},  {300, 200, 120, 90, 500, 400},  {200, 100, 100, 70, 250, 200},
+      {200, 200, 100, 80, 250, 250}};
   s.flight = kRoleFlight[s.role];
   if (const YAML::Node f = a["flight"]) {
     if (!f.IsSequence() || f.size() != 6) Fail(where, "flight is [turn, turn loaded, climb, climb loaded, descent, descent loaded]");
