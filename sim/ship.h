@@ -58,6 +58,17 @@ constexpr int32_t ShipStepUnits(int32_t knots) { return knots * 200000 / 10800; 
 // The fastest speed the step holds.
 inline constexpr int32_t kShipSpeedMax = INT32_MAX / 200000;
 
+// No land on the line from (x0, y0) to (x1, y1), both in the line test's
+// cells and in the cells the grounding test looks at: the line test rounds
+// a position to the nearest cell where the grounding test truncates, so a
+// line clear to the one can still cross land cells of the other.
+bool ShipSeaWay(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// ShipSeaWay from (x, y) to the point `length` away on `bearing`.
+bool ShipSeaAlong(int32_t x, int32_t y, float bearing, int32_t length);
+// Sea a ship keeps ahead of it, or astern of it after turning away from
+// land, before it turns back to its orders: more than a turning circle.
+inline constexpr int32_t kShipTurnRoom = 250000;
+
 // One movement pass over ships 0 .. gShipCount - 1.
 void ShipMoveAll();
 // A ship placed anew (a scenario's, a test's) carries nothing over from
@@ -84,6 +95,13 @@ void ShipKeepStation(int16_t ship, int32_t distance);
 void ShipFollowPlot(int16_t ship);
 // Ordered heading at the point, then ShipKeepStation by its distance.
 void ShipSteerAt(int16_t ship, int32_t x, int32_t y);
+// Steers at the first plotted point, moving on to the next one once it is
+// reached; true when the last point is reached.
+bool ShipSteerAlongPlot(int16_t ship);
+// The FORMATION step of a ship in the task force: the guide takes the task
+// force's speed, a member steers for its station on the guide and keeps off
+// the land on the way.
+void ShipKeepFormation(int16_t ship, const TaskForce& tf);
 // Offset placement: the displacement (*dx, *dy) of a station (ox lateral,
 // positive to starboard; oy longitudinal, negative ahead) on heading h.
 void ShipPlaceOffset(float h, int32_t ox, int32_t oy, int32_t* dx, int32_t* dy);

@@ -275,6 +275,18 @@ void MoveShip(int16_t i) {
 
 }  // namespace
 
+bool ShipSeaWay(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  // Half a cell toward the origin, the line test's rounding truncates.
+  constexpr int32_t h = kLandCellSize / 2;
+  return GeoSeaLineClear(x0, y0, x1, y1) != 0 && GeoSeaLineClear(x0 - h, y0 - h, x1 - h, y1 - h) != 0;
+}
+
+bool ShipSeaAlong(int32_t x, int32_t y, float bearing, int32_t length) {
+  const int32_t ax = x + static_cast<int32_t>(GeoSinDeg(bearing) * static_cast<float>(length));
+  const int32_t ay = y + static_cast<int32_t>(GeoCosDeg(bearing) * static_cast<float>(length));
+  return ShipSeaWay(x, y, ax, ay);
+}
+
 void ShipPlaced(int16_t i) {
   if (i < 0 || i >= kMaxShips) return;
   gShipStepRemainder[i][0] = gShipStepRemainder[i][1] = 0.0f;

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int32_t kMinTorpedoDistance = 600000;
 constexpr int32_t kLeaveLandKnots = 5;
-// Sea a ship turned away from land keeps between itself and that land before
-// it turns back to its orders: more than a ship's turning circle.
-constexpr int32_t kTurnRoom = 250000;
 
 bool ValidShip(int16_t i) { return i >= 0 && i < kMaxShips; }
 
@@ -44,100 +41,11 @@ TaskForce* ShipTf(int16_t i) {
 
 // Land on the line from the ship to the point `length` astern.
 bool LandAstern(const Ship& s, int32_t length) {
-  const float h = GeoAngleAdd(s.heading, 180.0f);
-  const int32_t ax = s.x + static_cast<int32_t>(GeoSinDeg(h) * static_cast<float>(length));
-  const int32_t ay = s.y + static_cast<int32_t>(GeoCosDeg(h) * static_cast<float>(length));
-  return GeoSeaLineClear(s.x, s.y, ax, ay) == 0;
+  return !ShipSeaAlong(s.x, s.y, GeoAngleAdd(s.heading, 180.0f), length);
 }
 
 bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
 
-void DropTrackPoint(int16_t i) {
-  TrackPoint* t = gTrackHistory[i];
-  t[0] = t[1];
-  t[1] = t[2];
-  t[2].state = kTrackPointFree;
-}
-
-
-// Steers at the first plotted point, moving on to the next one once it is
-// reached; true when the last point is reached.
-bool SteerAlongPlot(int16_t i) {
-  Ship& s = gShips[i];
-  PlotPoint* p = gShipPlots[i];
-  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
-  ShipSteerAt(i, p[0].x, p[0].y);
-  if (DistTo(s, p[0].x, p[0].y) >= a) return false;
-  if (!PointSet(p[1])) return true;
-  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
-  p[kShipPlotPoints - 1] = {-1, -1};
-  ShipSteerAt(i, p[0].x, p[0].y);
-  return false;
-}
-
-// Steering at a point of the formation (a station, a turning point of the
-// guide); where land lies between, the ship closes on the guide instead,
-// whose way is open sea, until the way to the point is clear. Where land
-// lies between the ship and the guide too, it sails a route round the land
-// to where the guide is, planned again once in ten game seconds as the
-// guide moves on.
-void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y) {
-  const Ship& s = gShips[i];
-  if (GeoSeaLineClear(s.x, s.y, x, y) != 0) {
-    ShipSteerAt(i, x, y);
-  } else if (GeoSeaLineClear(s.x, s.y, guide.x, guide.y) != 0) {
-    ShipSteerAt(i, guide.x, guide.y);
-  } else {
-    const PlotPoint& next = gShipPlots[i][0];
-    const bool due = gPassPhase == 0 && gClock.second % 10 == 0;
-    if (due) NavFindPath(-1, ShipSide(i), i, guide.x, guide.y);
-    if (PointSet(next) && GeoSeaLineClear(s.x, s.y, next.x, next.y) != 0) {
-      SteerAlongPlot(i);
-    } else {
-      ShipSteerAt(i, x, y);
-    }
-  }
-}
-
-// Steering at a station kept on the guide of the ship's task force.
-void KeepFormation(int16_t i, const TaskForce& tf) {
-  Ship& s = gShips[i];
-  const int16_t g = tf.guide;
-  if (!ValidShip(g) || !ValidShip(tf.flagship)) return;
-  if (i == g) {
-    // The speed of an engagement the task force steers its guide to holds.
-    if (!(tf.order == ORDER_TACTICAL && gTfEngaged[ShipSide(i)][s.taskForce] != 0)) s.orderedSpeed = tf.orderedSpeed;
-    return;
-  }
-  const Ship& guide = gShips[g];
-  const int32_t ox = s.stationX + gShips[tf.flagship].stationX - guide.stationX;
-  const int32_t oy = s.stationY + gShips[tf.flagship].stationY - guide.stationY;
-  int32_t dx = 0;
-  int32_t dy = 0;
-  ShipPlaceOffset(guide.heading, ox, oy, &dx, &dy);
-  const int32_t r = ShipArrivalRadius(i);
-  const TrackPoint* t = gTrackHistory[i];
-  if (tf.formation == FORMATION_LINE_AHEAD) {
-    if (TrackSet(i) && DistTo(s, t[0].x, t[0].y) < r) DropTrackPoint(i);
-    if (TrackSet(i)) {
-      SteerInFormation(i, guide, t[0].x, t[0].y);
-      return;
-    }
-  } else if (TrackSet(i)) {
-    const int32_t aoy = std::abs(s.stationY);
-    const int32_t reach = aoy / 2 + aoy;
-    if (GeoDistApprox(guide.x - t[0].x, guide.y - t[0].y) > reach) {
-      DropTrackPoint(i);
-      return;
-    }
-    if (DistTo(s, t[0].x + dx, t[0].y + dy) < r) DropTrackPoint(i);
-    if (TrackSet(i)) {
-      SteerInFormation(i, guide, t[0].x + dx, t[0].y + dy);
-      return;
-    }
-  }
-  SteerInFormation(i, guide, guide.x + dx, guide.y + dy);
-}
 
 void FollowTarget(int16_t i) {
   Ship& s = gShips[i];
@@ -251,7 +159,7 @@ void Intercept(int16_t i) {
       }
       return;
     }
-    if (SteerAlongPlot(i)) NavPlanOnward(-1, side, i);
+    if (ShipSteerAlongPlot(i)) NavPlanOnward(-1, side, i);
     return;
   }
   ShipSteerAt(i, s.orderX, s.orderY);
@@ -300,6 +208,19 @@ void ShipSteerAt(int16_t i, int32_t x, int32_t y) {
   ShipKeepStation(i, GeoDistApprox(dx, dy));
 }
 
+bool ShipSteerAlongPlot(int16_t i) {
+  Ship& s = gShips[i];
+  PlotPoint* p = gShipPlots[i];
+  const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
+  ShipSteerAt(i, p[0].x, p[0].y);
+  if (DistTo(s, p[0].x, p[0].y) >= a) return false;
+  if (!PointSet(p[1])) return true;
+  for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
+  p[kShipPlotPoints - 1] = {-1, -1};
+  ShipSteerAt(i, p[0].x, p[0].y);
+  return false;
+}
+
 bool ShipSendHome(int16_t i) {
   const int16_t home = gShips[i].homeBase;
   if (home < 0 || home >= kMaxBases) return false;
@@ -319,7 +240,7 @@ void ShipExecuteOrders(int16_t i) {
       if (tf == nullptr) {
         s.order = ORDER_NONE;
       } else {
-        KeepFormation(i, *tf);
+        ShipKeepFormation(i, *tf);
       }
       break;
     }
@@ -349,7 +270,7 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
-      } else if (s.heading == s.orderedHeading && !LandAstern(s, kTurnRoom)) {
+      } else if (s.heading == s.orderedHeading && !LandAstern(s, kShipTurnRoom)) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
       }
       break;
@@ -421,7 +342,7 @@ void ShipFollowPlot(int16_t i) {
     NavFindPath(-1, ShipSide(i), i, ex, ey);
   }
   // The end of a route written short: the rest of the way is planned there.
-  if (!SteerAlongPlot(i) || NavPlanOnward(-1, ShipSide(i), i)) return;
+  if (!ShipSteerAlongPlot(i) || NavPlanOnward(-1, ShipSide(i), i)) return;
   if (s.order == ORDER_RETURN_TO_BASE) {
     s.status = SHIPSTATUS_DOCKED;
     MsgPost(MSG_SHIP_ORDERS_DONE, i, -1, -1);

@@ -1,5 +1,8 @@
 // Formation stations: line ahead, line abreast, the AA defence rings, custom
 // stations, the guide and the choice of a new flagship.
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "tests/sim/sim_fixture.h"
@@ -142,6 +145,41 @@ TEST_F(FormationTest, BadInputChangesNothingOutsideTheTables) {
   TaskForce& t = MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
   TfSetupFormation(0, 0);  // the side has no ships
   EXPECT_EQ(+t.flagship, 0);
+}
+
+// A wing ship sailing on station beside its guide up a coast that juts out
+// ahead of the wing: it closes on the guide's track before its station runs
+// over the land, and never runs aground itself, even with no automatic
+// navigation to warn it.
+TEST_F(FormationTest, AWingShipWhoseStationRunsOverACoastKeepsOffTheLand) {
+  // A headland from 150,000 units east of the guide's track, beginning
+  // 300,000 units north of where the ships start.
+  PaintLand(1602, 1000, 1650, 1199);
+  ApplyLand();
+  gGameOptions.aground = 1;
+  Ship& guide = MakeShip(0, simtest::LandWorld(1600) + 50000, simtest::LandWorld(1203));
+  Ship& wing = MakeShip(1, guide.x + 300000, guide.y);
+  TaskForce& tf = MakeTf(0, 0, {0, 1}, FORMATION_LINE_ABREAST, 300000);
+  tf.orderedSpeed = 15;
+  wing.stationX = 300000;
+  for (Ship* s : {&guide, &wing}) {
+    SetSpeed(*s, 15);
+    s->orderTarget = 0;
+  }
+  auto onLand = [](const Ship& s) {
+    return GeoIsLand((s.x - kLandMapOrigin) / kLandCellSize, (s.y - kLandMapOrigin) / kLandCellSize) != 0;
+  };
+  for (int32_t second = 1; second <= 900; ++second) {
+    gClock.second = static_cast<int16_t>(second % 60);
+    for (const int32_t phase : {0, 2, 4}) {
+      gPassPhase = phase;
+      ShipMoveAll();
+      ASSERT_FALSE(onLand(wing)) << "second " << second;
+    }
+  }
+  ASSERT_LT(guide.y, simtest::LandWorld(1197));
+  EXPECT_EQ(+wing.order, ORDER_FORMATION);
+  EXPECT_LT(GeoDistApprox(wing.x - guide.x, wing.y - guide.y), 300000);
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// Station keeping in a task force: a member steers at its station on the
+// guide, or through the guide's turning points, and keeps off the land on
+// the way: where land lies in its way it closes on the guide's track, whose
+// way is open sea.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/session.h"
+#include "core/world/calendar.h"
+#include "core/world/geo.h"
+#include "core/world/world.h"
+#include "sim/nav.h"
+#include "sim/ship.h"
+#include "sim/tf.h"
+
+namespace {
+
+// A turn at this speed keeps within a fifth of a land cell of the ship.
+constexpr int32_t kTightTurnKnots = 5;
+
+bool ValidShip(int16_t i) { return i >= 0 && i < kMaxShips; }
+
+bool PointSet(const PlotPoint& p) { return p.x != -1 && p.y != -1; }
+
+int32_t DistTo(const Ship& s, int32_t x, int32_t y) {
+  return GeoDistApprox(int32_t(int64_t(x) - s.x), int32_t(int64_t(y) - s.y));
+}
+
+bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
+
+void DropTrackPoint(int16_t i) {
+  TrackPoint* t = gTrackHistory[i];
+  t[0] = t[1];
+  t[1] = t[2];
+  t[2].state = kTrackPointFree;
+}
+
+// A point placed off the guide's track (a station, a turning point shifted
+// by the ship's offsets) can be steered at while the way there is sea, and
+// so are the ship's own way ahead and the point's way on along the guide's
+// course, each for more than a turning circle: a wing ship whose station
+// nears a coast closes on the guide before the coast is under it, and one
+// headed for land turns toward the guide while it has room to turn.
+bool OffsetPointOpen(const Ship& s, const Ship& guide, int32_t x, int32_t y) {
+  return ShipSeaWay(s.x, s.y, x, y) && ShipSeaAlong(s.x, s.y, s.heading, kShipTurnRoom) &&
+         ShipSeaAlong(x, y, guide.heading, kShipTurnRoom);
+}
+
+// With land between the ship and every point of its formation and no
+// route round it yet, the ship sails on at the guide's speed on the first
+// course that has sea ahead for a turning circle (the guide's, its own, a
+// turn of 90 degrees to either side), or turns about.
+void HoldOffLand(int16_t i, const Ship& guide) {
+  Ship& s = gShips[i];
+  s.orderedSpeed = guide.orderedSpeed;
+  for (const float h : {guide.heading, s.heading, GeoAngleAdd(s.heading, 90.0f), GeoAngleSub(s.heading, 90.0f)}) {
+    if (ShipSeaAlong(s.x, s.y, h, kShipTurnRoom)) {
+      s.orderedHeading = h;
+      return;
+    }
+  }
+  s.orderedHeading = GeoAngleAdd(s.heading, 180.0f);
+}
+
+// Steering at a point of the formation (a station, a turning point of the
+// guide); where land lies in the way, the ship closes on the guide's track
+// instead, whose way is open sea, until the way to the point is clear: it
+// steers at the guide's course as far ahead of the guide as it is from it,
+// which it closes on at an angle from abeam or astern (steered at the guide
+// itself, a ship abeam would keep waiting on a parallel course), or at the
+// guide where that point is not in open water. Where land lies between the
+// ship and the guide too, it sails a route round the land to where the
+// guide is, planned again once in ten game seconds as the guide moves on.
+void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool onGuideTrack) {
+  const Ship& s = gShips[i];
+  const bool open = onGuideTrack ? ShipSeaWay(s.x, s.y, x, y) : OffsetPointOpen(s, guide, x, y);
+  const float apart = static_cast<float>(DistTo(s, guide.x, guide.y));
+  const int32_t ax = guide.x + static_cast<int32_t>(GeoSinDeg(guide.heading) * apart);
+  const int32_t ay = guide.y + static_cast<int32_t>(GeoCosDeg(guide.heading) * apart);
+  if (open) {
+    ShipSteerAt(i, x, y);
+  } else if (ShipSeaWay(guide.x, guide.y, ax, ay) && ShipSeaWay(s.x, s.y, ax, ay)) {
+    ShipSteerAt(i, ax, ay);
+  } else if (ShipSeaWay(s.x, s.y, guide.x, guide.y)) {
+    ShipSteerAt(i, guide.x, guide.y);
+  } else {
+    const PlotPoint& next = gShipPlots[i][0];
+    const bool due = gPassPhase == 0 && gClock.second % 10 == 0;
+    if (due) NavFindPath(-1, ShipSide(i), i, guide.x, guide.y);
+    if (PointSet(next) && ShipSeaWay(s.x, s.y, next.x, next.y)) {
+      ShipSteerAlongPlot(i);
+    } else {
+      HoldOffLand(i, guide);
+    }
+  }
+}
+
+// The turn the ship has ordered keeps to the sea: its circle, at the turn
+// rate of a task-force rudder order and the ship's current speed, followed
+// from the heading to the ordered heading in chords of 30 degrees.
+bool TurnClear(int16_t i) {
+  const Ship& s = gShips[i];
+  const float diff = GeoAngleDiff(s.heading, s.orderedHeading);
+  if (std::fabs(diff) <= 10.0f || s.speed <= 0) return true;
+  const float rate = std::max(150.0f, static_cast<float>(ShipTurnRate(i)));
+  constexpr float kRadian = 3.14159265f / 180.0f;
+  const float perPass = 2.0f * (rate / 182.0f * 0.5f) / 3.0f * kRadian;
+  const float r = static_cast<float>(ShipStepUnits(s.speed)) / perPass;
+  const float side = diff < 0.0f ? -1.0f : 1.0f;
+  const float h0 = s.heading * kRadian;
+  int32_t x = s.x;
+  int32_t y = s.y;
+  for (float turned = 0.0f; turned < std::fabs(diff);) {
+    turned = std::min(turned + 30.0f, std::fabs(diff));
+    // Turned by a to the side `side`, a ship on a circle of radius r has
+    // moved side x r x (cos h0 - cos h, sin h0 - sin h), h = h0 + side x a
+    // (x eastward, y southward, headings clockwise from north).
+    const float h = h0 + side * turned * kRadian;
+    const int32_t nx = s.x + static_cast<int32_t>(side * r * (std::cos(h0) - std::cos(h)));
+    const int32_t ny = s.y + static_cast<int32_t>(side * r * (std::sin(h0) - std::sin(h)));
+    if (!ShipSeaWay(x, y, nx, ny)) return false;
+    x = nx;
+    y = ny;
+  }
+  return true;
+}
+
+// Steering at a station kept on the guide of the ship's task force.
+void KeepFormation(int16_t i, const TaskForce& tf) {
+  Ship& s = gShips[i];
+  const int16_t g = tf.guide;
+  if (!ValidShip(g) || !ValidShip(tf.flagship)) return;
+  if (i == g) {
+    // The speed of an engagement the task force steers its guide to holds.
+    if (!(tf.order == ORDER_TACTICAL && gTfEngaged[ShipSide(i)][s.taskForce] != 0)) s.orderedSpeed = tf.orderedSpeed;
+    return;
+  }
+  const Ship& guide = gShips[g];
+  const int32_t ox = s.stationX + gShips[tf.flagship].stationX - guide.stationX;
+  const int32_t oy = s.stationY + gShips[tf.flagship].stationY - guide.stationY;
+  int32_t dx = 0;
+  int32_t dy = 0;
+  ShipPlaceOffset(guide.heading, ox, oy, &dx, &dy);
+  const int32_t r = ShipArrivalRadius(i);
+  const TrackPoint* t = gTrackHistory[i];
+  if (tf.formation == FORMATION_LINE_AHEAD) {
+    if (TrackSet(i) && DistTo(s, t[0].x, t[0].y) < r) DropTrackPoint(i);
+    if (TrackSet(i)) {
+      SteerInFormation(i, guide, t[0].x, t[0].y, true);
+      return;
+    }
+  } else if (TrackSet(i)) {
+    const int32_t aoy = std::abs(s.stationY);
+    const int32_t reach = aoy / 2 + aoy;
+    if (GeoDistApprox(guide.x - t[0].x, guide.y - t[0].y) > reach) {
+      DropTrackPoint(i);
+      return;
+    }
+    if (DistTo(s, t[0].x + dx, t[0].y + dy) < r) DropTrackPoint(i);
+    if (TrackSet(i)) {
+      SteerInFormation(i, guide, t[0].x + dx, t[0].y + dy, false);
+      return;
+    }
+  }
+  SteerInFormation(i, guide, guide.x + dx, guide.y + dy, false);
+}
+
+}  // namespace
+
+void ShipKeepFormation(int16_t i, const TaskForce& tf) {
+  KeepFormation(i, tf);
+  // A member whose turn toward its station would carry it over land slows,
+  // which tightens its circle, until the turn is clear.
+  Ship& s = gShips[i];
+  if (tf.guide != i && !TurnClear(i)) s.orderedSpeed = std::min(s.orderedSpeed, kTightTurnKnots);
+}
