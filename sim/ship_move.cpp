@@ -31,6 +31,10 @@ namespace {
 // only, and goes when anything else has placed the ship since.
 float gShipStepRemainder[kMaxShips][2];
 int32_t gShipSteppedTo[kMaxShips][2];
+// Per ship, 1 once the player has been warned of the land ahead: the warning
+// holds the game once an approach, and comes again only after the way ahead
+// has been clear.
+uint8_t gShipAgroundWarned[kMaxShips];
 
 }  // namespace
 
@@ -167,6 +171,41 @@ void Grounding(int16_t i, int16_t side) {
   s.orderedHeading = s.heading;
 }
 
+// The next point of the route the ship sails (its task force's, or its own
+// plotted course), or false when it follows none.
+bool NextTurnPoint(int16_t i, const TaskForce* tf, int32_t* x, int32_t* y) {
+  const Ship& s = gShips[i];
+  if (tf != nullptr) {
+    *x = tf->route[0].x;
+    *y = tf->route[0].y;
+  } else {
+    switch (s.order) {
+      case ORDER_FOLLOW_PLOT:
+      case ORDER_GO_TO_POSITION:
+      case ORDER_RETURN_TO_BASE:
+      case ORDER_PATROL_LINE:
+      case ORDER_PATROL_BOX:
+        *x = gShipPlots[i][0].x;
+        *y = gShipPlots[i][0].y;
+        break;
+      default:
+        return false;
+    }
+  }
+  return *x != -1 && *y != -1;
+}
+
+// The ship's route turns before the land ahead: its next point is reached
+// over open sea before the heading meets land.
+bool TurnsBeforeLand(int16_t i, const TaskForce* tf) {
+  const Ship& s = gShips[i];
+  int32_t x = 0;
+  int32_t y = 0;
+  if (!NextTurnPoint(i, tf, &x, &y)) return false;
+  const int32_t d = GeoDistApprox(int32_t(int64_t(x) - s.x), int32_t(int64_t(y) - s.y));
+  return d < kAgroundDangerAhead && ShipSeaWay(s.x, s.y, x, y) && !LandAhead(s, d);
+}
+
 void Checks(int16_t i, int16_t side, bool strategic) {
   Ship& s = gShips[i];
   // Off the land it ran onto, in either movement: its orders are its own.
@@ -192,7 +231,12 @@ void Checks(int16_t i, int16_t side, bool strategic) {
     s.speed = 0;
   }
   if (gGameOptions.aground == 0 || side != gPlayerSide || s.rudder != 0) return;
-  if ((tf != nullptr && !guide) || !LandAhead(s, kAgroundDangerAhead)) return;
+  if (tf != nullptr && !guide) return;
+  if (!LandAhead(s, kAgroundDangerAhead)) {
+    gShipAgroundWarned[i] = 0;
+    return;
+  }
+  if (TurnsBeforeLand(i, tf)) return;
   // Under AUTO COMBAT nobody answers the warning: the ship turns away from
   // the land as automatic navigation does in tactical movement, instead of
   // sailing on over it while the warning comes back every move.
@@ -201,6 +245,8 @@ void Checks(int16_t i, int16_t side, bool strategic) {
     s.orderedHeading = GeoAngleSub(s.orderedHeading, 180.0f);
     return;
   }
+  if (gShipAgroundWarned[i] != 0) return;
+  gShipAgroundWarned[i] = 1;
   if (tf == nullptr) {
     MsgShowPopup(MSG_SHIP_AGROUND_DANGER, i, -1, -1);
   } else {
@@ -291,6 +337,7 @@ void ShipPlaced(int16_t i) {
   if (i < 0 || i >= kMaxShips) return;
   gShipStepRemainder[i][0] = gShipStepRemainder[i][1] = 0.0f;
   gShipLeavingLand[i] = 0;
+  gShipAgroundWarned[i] = 0;
 }
 
 void ShipMoveAll() {

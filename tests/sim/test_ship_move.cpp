@@ -381,6 +381,58 @@ TEST_F(ShipMoveTest, AStrategicGuideWithLandAheadWaitsOrTurnsAwayUnderAutoCombat
   EXPECT_EQ(+s.order, ORDER_FORMATION);
 }
 
+// The warning of land ahead holds the game once an approach, not again at
+// every step while the land stays ahead, and comes again only after the way
+// ahead has been clear; a guide whose route turns before the land (a course
+// along a coast) is not warned at all.
+TEST_F(ShipMoveTest, AStrategicGuideIsWarnedOfLandOnceAnApproachUnlessItsRouteTurnsFirst) {
+  // A coast 100,000 to 200,000 units north of where each guide starts.
+  PaintLand(1500, 1198, 1700, 1198);
+  ApplyLand();
+  gGameOptions.autoCombat = 0;
+  struct Case {
+    const char* what;
+    int32_t turnNorth;  // the route's first point, so far north; 0 none
+    int32_t hold;
+  } cases[] = {
+      {"no route", 0, 1},
+      {"route turning east before the coast", 50000, 0},
+      {"route's first point beyond the coast", 300000, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ship& s = MakeShip(0, LandWorld(1600), LandWorld(1200));
+    s.status = SHIPSTATUS_OPERATIONAL;
+    SetSpeed(s, 20);
+    TaskForce& tf = MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
+    if (c.turnNorth != 0) {
+      tf.route[0] = {s.x, s.y - c.turnNorth};
+      tf.route[1] = {s.x + 5000000, s.y - c.turnNorth};
+    }
+    gHoldFlags = 0;
+    gClock.second = 10;
+    Pass(0);
+    EXPECT_EQ(gHoldFlags, c.hold);
+  }
+  // The guide without a route, still closing on the coast: no more warnings.
+  Ship& s = MakeShip(0, LandWorld(1600), LandWorld(1200));
+  s.status = SHIPSTATUS_OPERATIONAL;
+  SetSpeed(s, 20);
+  MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD).orderedSpeed = 20;
+  for (int32_t step = 0; step < 4; ++step) {
+    gHoldFlags = 0;
+    Pass(0);
+    EXPECT_EQ(gHoldFlags, step == 0 ? 1 : 0) << "step " << step;
+  }
+  // Headed away from the coast and back toward it: a new approach.
+  for (const float heading : {180.0f, 0.0f}) {
+    s.heading = s.orderedHeading = heading;
+    gHoldFlags = 0;
+    Pass(0);
+    EXPECT_EQ(gHoldFlags, heading == 0.0f ? 1 : 0) << heading;
+  }
+}
+
 TEST_F(ShipMoveTest, ThePlayersShipIsHeldAtTheEdge) {
   Ship& s = MakeShip(0, kAreaMaxX - 100, kCentreY);
   SetSpeed(s, 20);
