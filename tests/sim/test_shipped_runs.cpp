@@ -10,9 +10,10 @@
 // stands sail their courses until the computer's decisions and sighting
 // steer them.)
 //
-// Out of contact the ships stay in strategic movement; the runs are made
-// again with every ship at sea put into tactical movement first, so that the
-// per-pass steering and the land look-ahead are run as well. A task force
+// Out of contact the ships go over to strategic movement; the runs are made
+// again with every ship at sea held in tactical movement for the whole run,
+// so that the per-pass steering and the station keeping along the coasts
+// are run as well. A task force
 // in sight of the enemy or in battle (order TACTICAL) manoeuvres on the
 // computer's decisions, so its members are measured only out of contact.
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ constexpr int32_t kSettleSeconds = 600;
 // Days of delay that keep a docked ship out of the computer's new task forces.
 constexpr int16_t kKeptInPort = 30000;
 
+// The track history as it stood before the clock's pass of a run held in
+// tactical movement.
+TrackPoint gHeldTracks[kMaxShips][kTrackPointsPerShip];
+
 // What one run leaves behind: the world records and what was measured.
 struct RunResult {
   std::vector<uint8_t> ships, taskForces, clock, tracks;
@@ -80,6 +85,8 @@ struct RunResult {
   int32_t docked = 0;        // of them, docked by the end
   int32_t shipsAtSea = 0;    // at the end
   int32_t survivorsLoose = 0;  // at sea at the end, their force broken up by its losses
+  int32_t disabledForces = 0;  // afloat at the end with a guide that has no speed left
+  int32_t disabledShips = 0;   // at sea at the end, no speed left (or none in its guide)
 };
 
 template <typename T>
@@ -100,6 +107,10 @@ bool SurvivorOfBrokenForce(const std::vector<Ship>& start, int16_t k) {
     if (j != k && lost && start[j].taskForce == tf && ShipSide(j) == ShipSide(k)) return true;
   }
   return false;
+}
+
+bool ForceWithoutSpeed(const TaskForce& tf) {
+  return tf.flagship >= 0 && tf.guide >= 0 && tf.guide < kMaxShips && gShips[tf.guide].maxSpeed == 0;
 }
 
 bool OneSideFoughtOut() {
@@ -165,13 +176,14 @@ struct StationTrack {
 
 // Seconds a member needs to reach its station d units away once its guide
 // holds a course: it closes at two knots over the guide's speed, or what it
-// has over it below its own maximum (at least a knot); a line
+// has over it below its own maximum, less the knot that the truncated speed
+// loses whenever the ship eases off a little (at least a knot); a line
 // ahead follows the guide's wake, so the whole line must also have passed
 // the last turning point. Then a minute more.
 int32_t SettleTime(const TaskForce& tf, int16_t side, int16_t t, int16_t k, int32_t d) {
   const int32_t guideSpeed = gShips[tf.guide].orderedSpeed;
   const int32_t most = gShips[k].maxSpeed;
-  const int32_t closing = std::max(1, std::min(guideSpeed + 2, most) - guideSpeed);
+  const int32_t closing = std::max(1, std::min(guideSpeed + 2, most) - guideSpeed - 1);
   int32_t settle = d / (ShipStepUnits(closing) * 3);
   if (tf.formation == FORMATION_LINE_AHEAD) {
     const int32_t step = std::max<int32_t>(ShipStepUnits(gShips[tf.guide].speed), 1);
@@ -265,6 +277,22 @@ class ShippedRunTest : public ::testing::Test {
     }
   }
 
+  // One pass of a run held in tactical movement: what the fast-mode test
+  // puts over into strategic movement comes back out of it, with the track
+  // points that test frees, so that every ship is steered pass by pass and
+  // watched by the land look-ahead for the whole run.
+  static void HeldTacticalPass() {
+    const bool clockTick = gPassPhase == kPassPhases - 1;
+    if (clockTick) std::memcpy(gHeldTracks, gTrackHistory, sizeof gTrackHistory);
+    SessionPass();
+    gFastMode = 0;
+    for (int16_t k = 0; k < gShipCount; ++k) {
+      if (gShips[k].status != SHIPSTATUS_OPERATIONAL) continue;
+      gShips[k].status = SHIPSTATUS_ACTIVE;
+      if (clockTick) std::memcpy(gTrackHistory[k], gHeldTracks[k], sizeof gTrackHistory[k]);
+    }
+  }
+
   // Every task force, and every ship at sea in none, sails for home.
   // Ships that leave their forces on the way (detached for damage, or the
   // last afloat of a force) are sent home too, as a player would.
@@ -313,7 +341,12 @@ class ShippedRunTest : public ::testing::Test {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) {
         if (gTaskForces[side][t].flagship < 0) continue;
         ++r.afloatForces;
-        if (home) TfSendHome(side, t);
+        if (!home) continue;
+        TfSendHome(side, t);
+        // A force at anchor is given a speed to sail home at, as a player
+        // sending it would.
+        TaskForce& tf = gTaskForces[side][t];
+        if (tf.orderedSpeed == 0) tf.orderedSpeed = static_cast<int16_t>(gShips[tf.guide].designMaxSpeed / 2);
       }
     }
     r.start.assign(gShips, gShips + gShipCount);
@@ -325,7 +358,11 @@ class ShippedRunTest : public ::testing::Test {
     while (gSessionState == SESSION_PLAYING && second < seconds) {
       // A notice or a message pause would hold the game for a player.
       gHoldFlags = 0;
-      SessionPass();
+      if (tactical) {
+        HeldTacticalPass();
+      } else {
+        SessionPass();
+      }
       // Ships home stay there: the computer's port job would form them into
       // new task forces and send them out again, and a ship still awaited
       // is never formed.
@@ -355,8 +392,18 @@ class ShippedRunTest : public ::testing::Test {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) r.docked += gTaskForces[side][t].flagship < 0 ? 1 : 0;
     }
     r.docked -= kSideCount * kTaskForcesPerSide - r.afloatForces;
+    // Ships the fighting left without speed cannot sail home, nor can the
+    // rest of a force whose guide it left so.
+    for (int16_t side = 0; side < kSideCount; ++side) {
+      for (const TaskForce& tf : gTaskForces[side]) r.disabledForces += ForceWithoutSpeed(tf) ? 1 : 0;
+    }
     for (int16_t k = 0; k < gShipCount; ++k) {
       if (!AtSea(gShips[k])) continue;
+      const int16_t tf = gShips[k].taskForce;
+      if (gShips[k].maxSpeed == 0 || (tf >= 0 && ForceWithoutSpeed(gTaskForces[ShipSide(k)][tf]))) {
+        ++r.disabledShips;
+        continue;
+      }
       ++(SurvivorOfBrokenForce(r.start, k) ? r.survivorsLoose : r.shipsAtSea);
     }
     r.ships = Bytes(gShips);
@@ -373,17 +420,12 @@ class ShippedRunTest : public ::testing::Test {
   support::NoStationScreens noScreens_;
 };
 
-// Members are ashore only where the movement's own rules put them: in
-// tactical movement a member that the land look-ahead turns about in narrow
-// waters, or that turns toward its station along a coast, can run aground
-// in its turning circle (it then leaves under its own orders). The count is
-// reported with each voyage.
-void ExpectOnSeaAndInTheArea(const RunResult& r, bool membersToo) {
+// No ship at sea, guide, member or alone, on land at any check, and none of
+// the player's off the playing area.
+void ExpectOnSeaAndInTheArea(const RunResult& r) {
   EXPECT_TRUE(r.onLand.empty()) << r.onLand.size() << " checks ashore, first " << r.onLand.front();
-  if (membersToo) {
-    EXPECT_TRUE(r.membersOnLand.empty()) << r.membersOnLand.size() << " checks ashore, first "
-                                         << r.membersOnLand.front();
-  }
+  EXPECT_TRUE(r.membersOnLand.empty()) << r.membersOnLand.size() << " checks of members ashore, first "
+                                       << r.membersOnLand.front();
   EXPECT_TRUE(r.leftArea.empty()) << r.leftArea.size() << " checks off the area, first " << r.leftArea.front();
 }
 
@@ -421,10 +463,10 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
       checks += first.stationChecks;
       EXPECT_TRUE(first.offStation.empty()) << first.offStation.size() << " checks off station, first "
                                             << first.offStation.front();
-      ExpectOnSeaAndInTheArea(first, true);
-      std::printf("%s%s: %d station checks, %zu off station, worst %d (%s)\n", name.c_str(),
-                  tactical ? " tactical" : "", first.stationChecks, first.offStation.size(), first.worstStation,
-                  first.worstWhere.c_str());
+      ExpectOnSeaAndInTheArea(first);
+      std::printf("%s%s: %d station checks, %zu off station, worst %d (%s); members ashore at %zu checks\n",
+                  name.c_str(), tactical ? " tactical" : "", first.stationChecks, first.offStation.size(),
+                  first.worstStation, first.worstWhere.c_str(), first.membersOnLand.size());
     }
     EXPECT_GT(checks, 0);
   }
@@ -450,16 +492,17 @@ TEST_P(ShippedHomeRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
   const bool tactical = std::get<1>(GetParam());
   const RunResult r = Run(name, tactical, true, kHomeSeconds);
   ASSERT_FALSE(r.ships.empty());
-  EXPECT_EQ(r.docked, r.afloatForces);
+  EXPECT_EQ(r.docked + r.disabledForces, r.afloatForces);
   EXPECT_EQ(r.shipsAtSea, 0);
-  ExpectOnSeaAndInTheArea(r, !tactical);
+  ExpectOnSeaAndInTheArea(r);
   // The stations on the way home are reported: a slow convoy's wing ships,
   // with no speed over the guide's, take long to regain them.
-  std::printf("%s%s: %d of %d task forces docked, %d ships still at sea, %d survivors of broken-up forces; "
-              "%d station checks, %zu off station, worst %d (%s); members ashore at %zu checks\n",
-              name.c_str(), tactical ? " tactical" : "", r.docked, r.afloatForces, r.shipsAtSea, r.survivorsLoose,
-              r.stationChecks,
-              r.offStation.size(), r.worstStation, r.worstWhere.c_str(), r.membersOnLand.size());
+  std::printf("%s%s: %d of %d task forces docked, %d left without speed, %d ships still at sea, %d without "
+              "speed, %d survivors of broken-up forces; %d station checks, %zu off station, worst %d (%s); "
+              "members ashore at %zu checks\n",
+              name.c_str(), tactical ? " tactical" : "", r.docked, r.afloatForces, r.disabledForces, r.shipsAtSea,
+              r.disabledShips, r.survivorsLoose, r.stationChecks, r.offStation.size(), r.worstStation,
+              r.worstWhere.c_str(), r.membersOnLand.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, ShippedHomeRunTest,
