@@ -279,8 +279,8 @@ class ShippedRunTest : public ::testing::Test {
 
   // One pass of a run held in tactical movement: what the fast-mode test
   // puts over into strategic movement comes back out of it, with the track
-  // points that test frees, so that every ship is steered pass by pass and
-  // watched by the land look-ahead for the whole run.
+  // points that test frees, so that every ship is steered pass by pass for
+  // the whole run.
   static void HeldTacticalPass() {
     const bool clockTick = gPassPhase == kPassPhases - 1;
     if (clockTick) std::memcpy(gHeldTracks, gTrackHistory, sizeof gTrackHistory);
