@@ -71,7 +71,9 @@ void HoldOffLand(int16_t i, const Ship& guide) {
 // itself, a ship abeam would keep waiting on a parallel course), or at the
 // guide where that point is not in open water. Where land lies between the
 // ship and the guide too, it sails a route round the land to where the
-// guide is, planned again once in ten game seconds as the guide moves on.
+// guide is, planned when it has none it can sail (once in thirty game
+// seconds at most: a search that fails goes over the whole map) and again
+// from its end, where the guide was.
 void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool onGuideTrack) {
   const Ship& s = gShips[i];
   const bool open = onGuideTrack ? ShipSeaWay(s.x, s.y, x, y) : OffsetPointOpen(s, guide, x, y);
@@ -85,13 +87,16 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
   } else if (ShipSeaWay(s.x, s.y, guide.x, guide.y)) {
     ShipSteerAt(i, guide.x, guide.y);
   } else {
-    const PlotPoint& next = gShipPlots[i][0];
-    const bool due = gPassPhase == 0 && gClock.second % 10 == 0;
-    if (due) NavFindPath(-1, ShipSide(i), i, guide.x, guide.y);
-    if (PointSet(next) && ShipSeaWay(s.x, s.y, next.x, next.y)) {
-      ShipSteerAlongPlot(i);
-    } else {
+    PlotPoint* plot = gShipPlots[i];
+    const bool due = gPassPhase == 0 && gClock.second % 30 == 0;
+    if (due && !(PointSet(plot[0]) && ShipSeaWay(s.x, s.y, plot[0].x, plot[0].y))) {
+      NavFindPath(-1, ShipSide(i), i, guide.x, guide.y);
+    }
+    if (!PointSet(plot[0]) || !ShipSeaWay(s.x, s.y, plot[0].x, plot[0].y)) {
       HoldOffLand(i, guide);
+    } else if (ShipSteerAlongPlot(i)) {
+      // Where the guide was: a new route from here to where it is now.
+      plot[0] = {-1, -1};
     }
   }
 }
