@@ -177,7 +177,7 @@ TEST_F(FormationTest, AWingShipWhoseStationRunsOverACoastKeepsOffTheLand) {
       ASSERT_FALSE(onLand(wing)) << "second " << second;
     }
   }
-  ASSERT_LT(guide.y, simtest::LandWorld(1197));
+  ASSERT_LT(+guide.y, simtest::LandWorld(1197));
   EXPECT_EQ(+wing.order, ORDER_FORMATION);
   EXPECT_LT(GeoDistApprox(wing.x - guide.x, wing.y - guide.y), 300000);
 }
