@@ -178,5 +178,6 @@ void ShipKeepFormation(int16_t i, const TaskForce& tf) {
   // A member whose turn toward its station would carry it over land slows,
   // which tightens its circle, until the turn is clear.
   Ship& s = gShips[i];
-  if (tf.guide != i && !TurnClear(i)) s.orderedSpeed = std::min(s.orderedSpeed, kTightTurnKnots);
+  const int32_t ordered = s.orderedSpeed;
+  if (tf.guide != i && !TurnClear(i)) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
 }
