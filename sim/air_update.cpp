@@ -21,6 +21,10 @@ void AirInterceptStep(int16_t side, int16_t group);  // air_fight.cpp
 
 namespace {
 
+// a - b as the world's 32-bit differences, without overflow for a group
+// that has flown far off the map.
+int32_t Apart(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t(a) - b); }
+
 constexpr int32_t kArrivalRadius = 10000;
 constexpr int32_t kArrivalRadiusFast = 100000;
 constexpr int32_t kSweepStep = 10000000;
@@ -52,7 +56,7 @@ int32_t NearestHome(int16_t side, const AirGroup& g) {
   auto consider = [&](int32_t unit) {
     int32_t x = 0, y = 0;
     UnitPosition(unit, &x, &y);
-    const int64_t d = GeoDistApprox(x - g.x, y - g.y);
+    const int64_t d = GeoDistApprox(Apart(x, g.x), Apart(y, g.y));
     if (d <= bestDist) {
       bestDist = d;
       best = unit;
@@ -75,8 +79,8 @@ int32_t NearestHome(int16_t side, const AirGroup& g) {
 bool HomeVector(const AirGroup& g, int32_t* dx, int32_t* dy) {
   int32_t hx = 0, hy = 0;
   if (!UnitPosition(g.homeUnit, &hx, &hy)) return false;
-  *dx = hx - g.x;
-  *dy = hy - g.y;
+  *dx = Apart(hx, g.x);
+  *dy = Apart(hy, g.y);
   return true;
 }
 
@@ -87,11 +91,11 @@ bool CanGoOn(const AirGroup& g) {
 }
 
 bool Within(const AirGroup& g, int32_t x, int32_t y) {
-  return GeoDistApprox(x - g.x, y - g.y) < ArrivalRadius();
+  return GeoDistApprox(Apart(x, g.x), Apart(y, g.y)) < ArrivalRadius();
 }
 
 void HeadFor(AirGroup& g, int32_t x, int32_t y) {
-  g.orderedHeading = GeoBearing(x - g.x, y - g.y);
+  g.orderedHeading = GeoBearing(Apart(x, g.x), Apart(y, g.y));
 }
 
 // The landed aircraft join a stock of their type; at a base a free stock is
