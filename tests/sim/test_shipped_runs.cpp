@@ -5,7 +5,7 @@
 // ships move, the members of every task force keep their formation stations
 // on the guide after each of its turns, no ship is ever on land and none of
 // the player's off the playing area. Then every ship is sent home at the start: each sails
-// to its base on sea alone and docks there within six game days, the
+// to its base on sea alone and docks there within eight game days, the
 // slowest convoy too. (Beyond the first hours the ships of a battle as it
 // stands sail their courses until the computer's decisions and sighting
 // steer them.)
@@ -58,8 +58,9 @@ namespace {
 
 constexpr uint32_t kSeed = 20261;
 constexpr int32_t kRunSeconds = 3600;
-// Long enough for the slowest task force to reach the farthest base.
-constexpr int32_t kHomeSeconds = 144 * 3600;
+// Long enough for the slowest task force to reach the farthest base: the
+// JW 51B convoy held in tactical movement needs more than six days.
+constexpr int32_t kHomeSeconds = 200 * 3600;
 // Members are given this long to reach their stations from where the
 // scenario put them before they are measured.
 constexpr int32_t kSettleSeconds = 600;
