@@ -103,15 +103,18 @@ bool SamePoint(const TfRoutePoint& a, const TfRoutePoint& b) { return a.x == b.x
 
 // How far ahead the guide's track is tested (a few land cells, many steps),
 // and how many whole degrees either side of the bearing it may steer to keep
-// that track off land.
+// that track off land: as far as turning about, since a guide that sees
+// neither its point nor its leg and finds no route round (in a fjord, say)
+// would otherwise steer straight at its point over the land in strategic
+// movement, where nothing grounds it.
 constexpr int32_t kTrackLookAhead = 500000;
-constexpr int32_t kTrackFanDegrees = 10;
+constexpr int32_t kTrackFanDegrees = 180;
 
 // The heading the guide steers at the aim with. Its steps follow the whole
 // degree of its heading, and a sea line that passes a coast by the corner of
 // a land cell leaves no room for that: the guide steers the whole degree
 // nearest the bearing whose track keeps off land over the look-ahead, and
-// the bearing itself where none does.
+// the bearing itself where none does (land all round).
 float HeadingTo(const Ship& g, const TfRoutePoint& aim) {
   const float bearing = BearingTo(g, aim.x, aim.y);
   const int32_t length = std::min(Dist(g, aim.x, aim.y), kTrackLookAhead);

@@ -425,13 +425,12 @@ class ShippedRunTest : public ::testing::Test {
 };
 
 // Runs whose ships still go ashore through faults not mended yet: their
-// land checks are printed, not failed. At Narvik, since the battle's routes
-// changed, guides and the remnants of the broken British flotilla sail on
-// over the fjords' land in strategic movement, and members are ashore on
-// the way home; on the way home from the Barents Sea one member of JW 51B
-// is ashore at one check in tactical movement.
+// land checks are printed, not failed. On the way home from Narvik members
+// are ashore in the fjords in both movements; on the way home from the
+// Barents Sea one member of JW 51B is ashore at one check in tactical
+// movement.
 bool AshoreStillOpen(const std::string& name, bool tactical, bool home) {
-  return name == "NARVIK.SCN" || (name == "BARENTS.SCN" && tactical && home);
+  return home && (name == "NARVIK.SCN" || (name == "BARENTS.SCN" && tactical));
 }
 
 // No ship at sea, guide, member or alone, on land at any check, and none of
