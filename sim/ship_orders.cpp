@@ -44,6 +44,21 @@ bool LandAstern(const Ship& s, int32_t length) {
   return !ShipSeaAlong(s.x, s.y, GeoAngleAdd(s.heading, 180.0f), length);
 }
 
+// Off the land it struck, a ship whose reversed course runs onto land again
+// within a turning circle (a channel, a bay) would shuttle between the two
+// shores: it turns to the nearest course with sea ahead for a turning
+// circle, and keeps its course where none has.
+void TurnToOpenSea(Ship& s) {
+  for (int32_t k = 10; k <= 180; k += 10) {
+    for (const float h : {GeoAngleAdd(s.orderedHeading, float(k)), GeoAngleSub(s.orderedHeading, float(k))}) {
+      if (NavTrackClear(s.x, s.y, h, kShipTurnRoom)) {
+        s.orderedHeading = h;
+        return;
+      }
+    }
+  }
+}
+
 bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
 
 
@@ -270,6 +285,8 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
+      } else if (!NavTrackClear(s.x, s.y, s.orderedHeading, kShipTurnRoom / 2)) {
+        TurnToOpenSea(s);
       } else if (s.heading == s.orderedHeading && !LandAstern(s, kShipTurnRoom)) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
       }

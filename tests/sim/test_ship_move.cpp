@@ -247,6 +247,31 @@ TEST_F(ShipMoveTest, AGroundedShipLeavesTheLandItStruck) {
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
 }
 
+// A ship aground at the head of a short inlet, whose reversed course runs
+// onto its other shore within a turning circle, turns out through the open
+// side instead of shuttling between the two shores.
+TEST_F(ShipMoveTest, AShipAgroundInANarrowInletTurnsOutThroughItsOpenSide) {
+  PaintLand(1599, 1199, 1600, 1199);  // the north shore
+  PaintLand(1599, 1201, 1600, 1201);  // the south shore
+  PaintLand(1599, 1200, 1599, 1200);  // the inlet's head to the west; east is open
+  ApplyLand();
+  // Just onto the south shore, sailing south.
+  Ship& s = MakeShip(0, LandWorld(1600) + 50000, LandWorld(1201) + 5000);
+  SetSpeed(s, 10);
+  s.heading = s.orderedHeading = 180.0f;
+  gClock.second = 1;
+  Pass(0);
+  ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
+  int32_t seconds = 0;
+  for (; seconds < 3600 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
+    gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
+    for (int32_t phase : {0, 2, 4}) Pass(phase);
+  }
+  EXPECT_LT(seconds, 3600) << "still in the inlet";
+  EXPECT_GT(+s.x, LandWorld(1601));
+  EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
+}
+
 // A move keeps what the float grid of the position drops: a ship at one
 // knot (18 units a pass) stands still for a pass, and has gone the 64 of
 // the next grid point once its 36 units are past half of them.
