@@ -50,7 +50,10 @@ bool OffsetPointOpen(const Ship& s, const Ship& guide, int32_t x, int32_t y) {
 // With land between the ship and every point of its formation and no
 // route round it yet, the ship sails on at the guide's speed on the first
 // course that has sea ahead for a turning circle (the guide's, its own, a
-// turn of 90 degrees to either side), or turns about.
+// turn of 90 degrees to either side, then the nearest whole ten degrees of
+// its own either way). Where no course has, it keeps turning on the spot:
+// a course held at half a turn from its heading is reached from neither
+// side, and the ship would sail straight on at it onto the land.
 void HoldOffLand(int16_t i, const Ship& guide) {
   Ship& s = gShips[i];
   s.orderedSpeed = guide.orderedSpeed;
@@ -60,7 +63,15 @@ void HoldOffLand(int16_t i, const Ship& guide) {
       return;
     }
   }
-  s.orderedHeading = GeoAngleAdd(s.heading, 180.0f);
+  for (int32_t k = 10; k <= 180; k += 10) {
+    for (const float h : {GeoAngleAdd(s.heading, float(k)), GeoAngleSub(s.heading, float(k))}) {
+      if (NavTrackClear(s.x, s.y, h, kShipTurnRoom)) {
+        s.orderedHeading = h;
+        return;
+      }
+    }
+  }
+  s.orderedHeading = GeoAngleAdd(s.heading, 90.0f);
 }
 
 // Steering at a point of the formation (a station, a turning point of the

@@ -425,13 +425,10 @@ class ShippedRunTest : public ::testing::Test {
 };
 
 // Runs whose ships still go ashore through faults not mended yet: their
-// land checks are printed, not failed. On the way home from Narvik in
-// strategic movement two destroyers in the harbour run aground as their
-// force turns for home in sight of the enemy; on the way home from the
-// Barents Sea one member of JW 51B is ashore at one check in tactical
-// movement.
+// land checks are printed, not failed. On the way home from the Barents Sea
+// one member of JW 51B is ashore at one check in tactical movement.
 bool AshoreStillOpen(const std::string& name, bool tactical, bool home) {
-  return home && ((name == "NARVIK.SCN" && !tactical) || (name == "BARENTS.SCN" && tactical));
+  return home && tactical && name == "BARENTS.SCN";
 }
 
 // No ship at sea, guide, member or alone, on land at any check, and none of
