@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/world/db.h"
+#include "core/world/shiparrays.h"
 #include "platform/gfx.h"
 #include "platform/shape.h"
 
@@ -56,6 +57,16 @@ extern int32_t gProfileHeight;
 inline constexpr const auto& gGunKindShape = kGunKindGroup;
 // Per mount-order row 0..3, the position index of each of the 24 slots.
 extern const int8_t gMountOrderTable[4][24];
+// A shape turned by angle (tenths of a degree) through a scratch block that
+// is released at once; nothing for a shape the bank does not hold.
+void InsDrawTurned(const View* view, const ShapeBank* bank, int32_t shape, int32_t x, int32_t y, int32_t angle,
+                   int32_t flags);
+// The gun mounts of a class on its profile picture drawn at (left, top) of
+// the band: each slot of the mount-order row that has a position in the
+// profile file shows its mount from the 2dguns bank, turned to its
+// training, burnt out when destroyed, with its firing flash.
+void InsDrawBandMounts(const View* band, const uint8_t* profiles, int32_t profile, int32_t row,
+                       const GunMount* mounts, int32_t mountCount, const ShapeBank* guns, int32_t left, int32_t top);
 // Builds the profile picture of the ship: the water band, the bow wave when
 // the ship is under way, its silhouette in the eight band shades. Missing
 // files end the program (fatal code 1).

@@ -22,44 +22,15 @@ View gProfileView = {nullptr, 0, 0, kProfileBandWidth - 1, kProfileBandHeight - 
 int32_t gProfileWidth = 0;
 int32_t gProfileHeight = 0;
 
-const int8_t gMountOrderTable[4][24] = {
-    {0, 1, 3, 2, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
-    {0, 2, 1, 3, 4, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
-    {7, 6, 5, 4, 3, 2, 0, 1, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8},
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}};
-
 namespace {
 
 constexpr int32_t kBandMiddle = 53;  // the row the silhouette is centred on
-constexpr int32_t kSlots = 24;
-constexpr int32_t kPositionBytes = 96;
-constexpr int32_t kKindsAt = kProfileCount * kPositionBytes;
 constexpr int32_t kBowWaveFirst = 41, kBowWaveFrames = 20;
-constexpr int32_t kGunGroupShapes = 5;
-constexpr int8_t kMountDestroyed = 2;
-constexpr int8_t kFlashFirstFrame = 20;  // the firing countdown on the pass the mount fires
 constexpr int32_t kFirstHitCountdown = 19;  // a hit's flash countdown starts at 17..19
 constexpr int32_t kFireFirst = 13, kFireFrames = 8;
 
 Bitmap gProfileBitmap{};
 ShapeBank* gProfileShapes = nullptr;
-
-int16_t ReadInt16(const uint8_t* at) {
-  int16_t v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
-}
-
-// A shape turned and scaled through a scratch block that is released at once.
-void DrawTurned(const View* view, const ShapeBank* bank, int32_t shape, int32_t x, int32_t y, int32_t angle,
-                int32_t flags) {
-  const int32_t size = GfxShapeSize(bank, shape);
-  const int32_t bytes = (size >> 16) * (size & 0xFFFF);
-  if (bytes <= 0) return;
-  auto* work = static_cast<uint8_t*>(MemAlloc(bytes));
-  GfxDrawShapeXform(view, bank, shape, x, y, work, angle, 65536, 65536, flags);
-  MemFree(work);
-}
 
 void* ReadWholeOrFail(const char* path) {
   void* image = KitReadFile(path);
@@ -100,7 +71,7 @@ void InsPrepareShipProfile(int16_t ship) {
                  kBandMiddle - (GfxShapeSize(sprites, wave) & 0xFFFF) / 2);
   }
   GfxSetShapeRemap(gDimRemap);
-  DrawTurned(&gProfileView, gProfileShapes, 0, left, top, 0, SHAPE_XFORM_REMAP);
+  InsDrawTurned(&gProfileView, gProfileShapes, 0, left, top, 0, SHAPE_XFORM_REMAP);
   GfxSetShapeRemap(gShapeRemap);
 }
 
@@ -121,26 +92,12 @@ void InsDrawShipProfile(int16_t ship, int32_t update) {
     row = 0;
     gShipMountOrder[ship] = 0;
   }
-  if (row > 3) row = 3;
   const auto* guns = reinterpret_cast<const ShapeBank*>(g2dGunShapes);
   const int32_t profile = gShipProfileNo[ship];
   if (guns != nullptr && gShipProfiles != nullptr && profile < kProfileCount) {
-    const uint8_t* positions = gShipProfiles + profile * kPositionBytes;
-    const uint8_t* kinds = gShipProfiles + kKindsAt + profile * kSlots;
     const int32_t left = (kProfileBandWidth - gProfileWidth) / 2, top = kBandMiddle - gProfileHeight / 2;
-    int32_t drawn = 0;
-    for (int32_t slot = 0; slot < kSlots; ++slot) {
-      const int32_t q = gMountOrderTable[row][slot];
-      const int16_t x = ReadInt16(positions + 4 * q), y = ReadInt16(positions + 4 * q + 2);
-      if (x == -1) continue;
-      const int32_t mount = slot < 8 ? q : drawn;
-      ++drawn;
-      if (mount >= gShipGunMountCount[ship] || gShipGunMounts[ship] == nullptr) continue;
-      const GunMount& m = gShipGunMounts[ship][mount];
-      int32_t shape = kGunGroupShapes * gGunKindShape[kinds[q] & 15] + (m.damage == kMountDestroyed ? 0 : 1);
-      if (m.firingFlash > kFlashFirstFrame - 3) shape += kFlashFirstFrame - m.firingFlash;
-      DrawTurned(&band, guns, shape, left + x, top + y, static_cast<int32_t>(m.train * 10.0f), 0);
-    }
+    InsDrawBandMounts(&band, gShipProfiles, profile, row, gShipGunMounts[ship], gShipGunMountCount[ship], guns, left,
+                      top);
   }
   // Hit flashes along the hull and the fire amidships, on their drawing
   // points, the centres of their shapes.
