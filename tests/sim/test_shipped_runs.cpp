@@ -1,14 +1,13 @@
 // Simulation runs on the shipped scenarios of the built game folder: each
 // battle is started as the main menu starts a new one, un-held at the top
-// time level, and run pass by pass with a fixed seed and no display. For a
-// game hour as the battle stands, two runs give the same world, both sides'
-// ships move, the members of every task force keep their formation stations
-// on the guide after each of its turns, no ship is ever on land and none of
-// the player's off the playing area. Then every ship is sent home at the start: each sails
-// to its base on sea alone and docks there within eight game days, the
-// slowest convoy too. (Beyond the first hours the ships of a battle as it
-// stands sail their courses until the computer's decisions and sighting
-// steer them.)
+// time level, and run pass by pass with a fixed seed and no display. Two
+// runs of a game hour give the same world and both sides' ships move. For a
+// game day, or to the battle's end if that comes first, the members of every
+// task force keep their formation stations on the guide after each of its
+// turns, no ship is ever on land and none of the player's off the playing
+// area. Then every ship is sent home at the start: each sails to its base
+// on sea alone and docks there within eight game days, the slowest convoy
+// too.
 //
 // Out of contact the ships go over to strategic movement; the runs are made
 // again with every ship at sea held in tactical movement for the whole run,
@@ -57,7 +56,8 @@
 namespace {
 
 constexpr uint32_t kSeed = 20261;
-constexpr int32_t kRunSeconds = 3600;
+constexpr int32_t kHourSeconds = 3600;
+constexpr int32_t kDaySeconds = 24 * 3600;
 // Long enough for the slowest task force to reach the farthest base: the
 // JW 51B convoy held in tactical movement needs more than six days.
 constexpr int32_t kHomeSeconds = 200 * 3600;
@@ -82,6 +82,7 @@ struct RunResult {
   std::vector<std::string> onLand;         // guides and ships in no task force
   std::vector<std::string> membersOnLand;  // the other members of task forces
   std::vector<std::string> leftArea;
+  int32_t seconds = 0;       // game seconds run
   int32_t afloatForces = 0;  // task forces at the start
   int32_t docked = 0;        // of them, docked by the end
   int32_t shipsAtSea = 0;    // at the end
@@ -121,6 +122,12 @@ bool OneSideFoughtOut() {
     if (status == SHIPSTATUS_ACTIVE || status == SHIPSTATUS_OPERATIONAL) ++inPlay[ShipSide(k)];
   }
   return inPlay[0] == 0 || inPlay[1] == 0;
+}
+
+// The clock stands at the battle's end date, as the clock's end test asks.
+bool AtEndDate() {
+  return gClock.year == gEndDate.year && gClock.month == gEndDate.month && gClock.day == gEndDate.day &&
+         gClock.hour == gEndDate.hour && gClock.minute >= gEndDate.minute;
 }
 
 bool OnLand(const Ship& s) {
@@ -387,10 +394,11 @@ class ShippedRunTest : public ::testing::Test {
       CheckShips(second, r);
       if (home && std::none_of(gShips, gShips + gShipCount, AtSea)) break;
     }
-    // A battle may be fought out within the run: then one side has nothing
-    // left in play, as the end test asks.
+    // A battle may reach its end date or be fought out within the run: then
+    // one side has nothing left in play, as the end test asks.
+    r.seconds = second;
     if (gSessionState != SESSION_PLAYING) {
-      EXPECT_TRUE(OneSideFoughtOut()) << "the session ended early";
+      EXPECT_TRUE(AtEndDate() || OneSideFoughtOut()) << "the session ended early";
     }
     for (int16_t side = 0; side < kSideCount; ++side) {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) r.docked += gTaskForces[side][t].flagship < 0 ? 1 : 0;
@@ -445,17 +453,15 @@ void ExpectOnSeaAndInTheArea(const RunResult& r, bool ashoreOpen) {
   EXPECT_TRUE(r.leftArea.empty()) << r.leftArea.size() << " checks off the area, first " << r.leftArea.front();
 }
 
-TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInFormation) {
+TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceAndItsShipsMove) {
   const std::vector<std::string> names = Scenarios();
   ASSERT_FALSE(names.empty());
   for (const bool tactical : {false, true}) {
-    // A battle whose task forces are held or fighting all hour has none.
-    int32_t checks = 0;
     for (const std::string& name : names) {
       SCOPED_TRACE(name + (tactical ? " in tactical movement" : " in strategic movement"));
-      const RunResult first = Run(name, tactical, false, kRunSeconds);
+      const RunResult first = Run(name, tactical, false, kHourSeconds);
       if (first.ships.empty()) continue;
-      const RunResult second = Run(name, tactical, false, kRunSeconds);
+      const RunResult second = Run(name, tactical, false, kHourSeconds);
       EXPECT_TRUE(first.ships == second.ships);
       EXPECT_TRUE(first.taskForces == second.taskForces);
       EXPECT_TRUE(first.clock == second.clock);
@@ -475,16 +481,7 @@ TEST_F(ShippedRunTest, AnHourOfEveryScenarioRunsTheSameTwiceWithTaskForcesInForm
         }
       }
       EXPECT_TRUE(moved[0]);
-
-      checks += first.stationChecks;
-      EXPECT_TRUE(first.offStation.empty()) << first.offStation.size() << " checks off station, first "
-                                            << first.offStation.front();
-      ExpectOnSeaAndInTheArea(first, AshoreStillOpen(name, tactical, false));
-      std::printf("%s%s: %d station checks, %zu off station, worst %d (%s); members ashore at %zu checks\n",
-                  name.c_str(), tactical ? " tactical" : "", first.stationChecks, first.offStation.size(),
-                  first.worstStation, first.worstWhere.c_str(), first.membersOnLand.size());
     }
-    EXPECT_GT(checks, 0);
   }
 }
 
@@ -502,6 +499,23 @@ std::vector<std::string> ScenarioFiles() {
 // One battle in one movement a test, so that the runs share the machine.
 class ShippedHomeRunTest : public ShippedRunTest,
                            public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
+class ShippedDayRunTest : public ShippedRunTest,
+                          public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
+
+TEST_P(ShippedDayRunTest, TaskForcesKeepFormationOnTheSeaForADay) {
+  const std::string& name = std::get<0>(GetParam());
+  const bool tactical = std::get<1>(GetParam());
+  const RunResult r = Run(name, tactical, false, kDaySeconds);
+  ASSERT_FALSE(r.ships.empty());
+  EXPECT_TRUE(r.offStation.empty()) << r.offStation.size() << " checks off station, first " << r.offStation.front();
+  ExpectOnSeaAndInTheArea(r, AshoreStillOpen(name, tactical, false));
+  // A battle whose task forces are held or fighting all day has no station
+  // checks.
+  std::printf("%s%s: %d game hours, %d station checks, %zu off station, worst %d (%s); members ashore at %zu "
+              "checks\n",
+              name.c_str(), tactical ? " tactical" : "", r.seconds / 3600, r.stationChecks, r.offStation.size(),
+              r.worstStation, r.worstWhere.c_str(), r.membersOnLand.size());
+}
 
 TEST_P(ShippedHomeRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
   const std::string& name = std::get<0>(GetParam());
@@ -521,13 +535,18 @@ TEST_P(ShippedHomeRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
               r.worstWhere.c_str(), r.membersOnLand.size());
 }
 
+std::string BattleAndMovement(const ::testing::TestParamInfo<std::tuple<std::string, bool>>& info) {
+  std::string name = std::get<0>(info.param);
+  name.resize(name.find('.'));
+  return name + (std::get<1>(info.param) ? "Tactical" : "Strategic");
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, ShippedDayRunTest,
+                         ::testing::Combine(::testing::ValuesIn(ScenarioFiles()), ::testing::Bool()),
+                         BattleAndMovement);
 INSTANTIATE_TEST_SUITE_P(Battles, ShippedHomeRunTest,
                          ::testing::Combine(::testing::ValuesIn(ScenarioFiles()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<ShippedHomeRunTest::ParamType>& info) {
-                           std::string name = std::get<0>(info.param);
-                           name.resize(name.find('.'));
-                           return name + (std::get<1>(info.param) ? "Tactical" : "Strategic");
-                         });
+                         BattleAndMovement);
 
 // The track history holds the guide's turning points for its formation; a
 // scenario load leaves every point free, so that nothing of an earlier
