@@ -2,10 +2,10 @@
 // battle is started as the main menu starts a new one, un-held at the top
 // time level, and run pass by pass with a fixed seed and no display. Two
 // runs of a game hour give the same world and both sides' ships move. For a
-// game day, or to the battle's end if that comes first, the members of every
-// task force keep their formation stations on the guide after each of its
-// turns, no ship is ever on land and none of the player's off the playing
-// area. Then every ship is sent home at the start: each sails to its base
+// game day, on past the battle's end date where it comes first, the members
+// of every task force keep their formation stations on the guide after each
+// of its turns, no ship is ever on land and none of the player's off the
+// playing area. Then every ship is sent home at the start: each sails to its base
 // on sea alone and docks there within eight game days, the slowest convoy
 // too.
 //
@@ -82,7 +82,7 @@ struct RunResult {
   std::vector<std::string> onLand;         // guides and ships in no task force
   std::vector<std::string> membersOnLand;  // the other members of task forces
   std::vector<std::string> leftArea;
-  int32_t seconds = 0;       // game seconds run
+  int32_t endedAt = 0;       // the game second the battle ended, if it did
   int32_t afloatForces = 0;  // task forces at the start
   int32_t docked = 0;        // of them, docked by the end
   int32_t shipsAtSea = 0;    // at the end
@@ -366,7 +366,7 @@ class ShippedRunTest : public ::testing::Test {
     StationTrack track;
     int32_t second = 0;
     GameClock last = gClock;
-    while (gSessionState == SESSION_PLAYING && second < seconds) {
+    while (second < seconds) {
       // A notice or a message pause would hold the game for a player.
       gHoldFlags = 0;
       if (tactical) {
@@ -382,9 +382,17 @@ class ShippedRunTest : public ::testing::Test {
           if (gShips[k].status == SHIPSTATUS_DOCKED) gShips[k].arrivalDelay = kKeptInPort;
         }
       }
-      // The player's side all in port ends the battle; the others are
-      // watched home.
-      if (home && gSessionState == SESSION_GAME_OVER) gSessionState = SESSION_PLAYING;
+      // A battle may reach its end date or be fought out within the run (the
+      // player's side all in port ends it too): then one side has nothing
+      // left in play, as the end test asks. The ships are watched on to the
+      // end of the run.
+      if (gSessionState == SESSION_GAME_OVER) {
+        if (r.endedAt == 0) {
+          r.endedAt = std::max(second, 1);
+          EXPECT_TRUE(AtEndDate() || OneSideFoughtOut()) << "the session ended early, at second " << second;
+        }
+        gSessionState = SESSION_PLAYING;
+      }
       if (gClock.second == last.second && gClock.minute == last.minute && gClock.hour == last.hour) continue;
       last = gClock;
       ++second;
@@ -393,12 +401,6 @@ class ShippedRunTest : public ::testing::Test {
       SendLooseShipsHome(r.start, home);
       CheckShips(second, r);
       if (home && std::none_of(gShips, gShips + gShipCount, AtSea)) break;
-    }
-    // A battle may reach its end date or be fought out within the run: then
-    // one side has nothing left in play, as the end test asks.
-    r.seconds = second;
-    if (gSessionState != SESSION_PLAYING) {
-      EXPECT_TRUE(AtEndDate() || OneSideFoughtOut()) << "the session ended early";
     }
     for (int16_t side = 0; side < kSideCount; ++side) {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) r.docked += gTaskForces[side][t].flagship < 0 ? 1 : 0;
@@ -511,9 +513,10 @@ TEST_P(ShippedDayRunTest, TaskForcesKeepFormationOnTheSeaForADay) {
   ExpectOnSeaAndInTheArea(r, AshoreStillOpen(name, tactical, false));
   // A battle whose task forces are held or fighting all day has no station
   // checks.
-  std::printf("%s%s: %d game hours, %d station checks, %zu off station, worst %d (%s); members ashore at %zu "
-              "checks\n",
-              name.c_str(), tactical ? " tactical" : "", r.seconds / 3600, r.stationChecks, r.offStation.size(),
+  const std::string ended = r.endedAt > 0 ? "battle over in game hour " + std::to_string(r.endedAt / 3600) : "";
+  std::printf("%s%s: %s%s%d station checks, %zu off station, worst %d (%s); members ashore at %zu checks\n",
+              name.c_str(), tactical ? " tactical" : "", ended.c_str(), ended.empty() ? "" : ", ", r.stationChecks,
+              r.offStation.size(),
               r.worstStation, r.worstWhere.c_str(), r.membersOnLand.size());
 }
 
