@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -172,6 +173,37 @@ void StationPoint(const TaskForce& tf, int16_t k, int32_t* x, int32_t* y) {
 // off to one side stays as far off as it was when it came into the band.
 constexpr int32_t kStationBand = 20000;
 
+// Members the order step holds still while their guide is at rest, and
+// that cannot be expected to close on their stations then:
+// - in tactical movement, a member whose station lies abaft its beam, beyond
+//   the band, waits for the station to come up on the guide's course at a
+//   quarter of the guide's speed: none at rest, so it stays where the stop
+//   left it. The stop leaves members beyond the band in two ways: one that
+//   the band's two knots over the guide's speed (which take no account of
+//   where the station lies) kept at the band's edge ahead of its station
+//   runs on past that edge while the force slows, by what its higher speed
+//   gains during the stop (up to 17,000 units); and a station placed by
+//   whole degrees of the guide's heading jumps by a degree's arc of its
+//   offset (21,000 units at 1,200,000 abeam) when the guide's heading
+//   crosses a whole degree as it stops;
+// - in strategic movement, a force that the computer holds back on its route
+//   until its arrival falls in its mission's hours is stopped dead on every
+//   pass, each member with it, wherever it stands.
+bool HeldAtRest(int16_t side, const TaskForce& tf, int16_t k, int32_t x, int32_t y, int32_t d) {
+  const Ship& guide = gShips[tf.guide];
+  if (guide.speed != 0 || guide.orderedSpeed != 0) return false;
+  if (guide.status == SHIPSTATUS_OPERATIONAL) {
+    const bool timed = tf.mission == TFMISSION_BOMBARD || tf.mission == TFMISSION_SURFACE_ATTACK ||
+                       tf.mission == TFMISSION_TRANSPORT;
+    const bool route = tf.order >= ORDER_FOLLOW_PLOT && tf.order <= ORDER_PATROL_BOX;
+    const bool computer = side != gPlayerSide || gGameOptions.autoCombat != 0;
+    return timed && route && computer && tf.orderedSpeed == 0;
+  }
+  const Ship& s = gShips[k];
+  if (d <= kStationBand || gTrackHistory[k][0].state == kTrackPointSet) return false;
+  return std::fabs(GeoAngleDiff(GeoBearing(x - s.x, y - s.y), s.heading)) > 90.0f;
+}
+
 // What the station checks remember of each ship: a guide's last heading and
 // the second it came onto it; the second from which a member is measured.
 struct StationTrack {
@@ -230,7 +262,7 @@ class ShippedRunTest : public ::testing::Test {
   // course long enough for it to close on its station must lie within its
   // arrival radius of the station (20 steps at design speed in tactical
   // movement, 180 in strategic), or within the band the order step holds it
-  // at.
+  // at; but for the members it holds still while the guide is at rest.
   static void MeasureStations(int32_t second, StationTrack& track, RunResult& r) {
     for (int16_t side = 0; side < kSideCount; ++side) {
       for (int16_t t = 0; t < kTaskForcesPerSide; ++t) {
@@ -264,6 +296,7 @@ class ShippedRunTest : public ::testing::Test {
           if (steadied) {
             track.measureFrom[k] = std::max(second, kSettleSeconds) + SettleTime(tf, side, t, k, d);
           }
+          if (HeldAtRest(side, tf, k, x, y, d)) continue;
           if (second % 60 != 0 || track.steadySince[g] + 1 > second || second < track.measureFrom[k] ||
               track.measureFrom[k] <= track.steadySince[g]) {
             continue;
