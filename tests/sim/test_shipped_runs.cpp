@@ -200,7 +200,7 @@ bool HeldAtRest(int16_t side, const TaskForce& tf, int16_t k, int32_t x, int32_t
     return timed && route && computer && tf.orderedSpeed == 0;
   }
   const Ship& s = gShips[k];
-  if (d <= kStationBand || gTrackHistory[k][0].state == kTrackPointSet) return false;
+  if (s.speed != 0 || d <= kStationBand || gTrackHistory[k][0].state == kTrackPointSet) return false;
   return std::fabs(GeoAngleDiff(GeoBearing(x - s.x, y - s.y), s.heading)) > 90.0f;
 }
 
