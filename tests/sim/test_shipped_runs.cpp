@@ -273,7 +273,8 @@ class ShippedRunTest : public ::testing::Test {
           track.steadySince[g] = second;
           continue;
         }
-        const float h = gShips[g].heading;
+        // The stations are placed by the whole degree of the guide's heading.
+        const float h = std::floor(gShips[g].heading);
         const int32_t v = gShips[g].orderedSpeed;
         const int8_t st = gShips[g].status;
         if (h != track.lastHeading[g] || v != track.lastSpeed[g] || st != track.lastStatus[g] || second == 1) {
