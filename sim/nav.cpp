@@ -6,6 +6,7 @@
 #include "sim/nav.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "core/world/geo.h"
@@ -136,4 +137,16 @@ bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length) {
       nextY += perY;
     }
   }
+}
+
+float NavSeaHeading(int32_t x, int32_t y, float bearing, int32_t length) {
+  if (NavTrackClear(x, y, bearing, length)) return bearing;
+  // The bearing lies between its own whole degree and the next one up.
+  const float below = std::floor(bearing);
+  for (int32_t k = 1; k <= 180; ++k) {
+    for (const float h : {GeoAngleAdd(below, float(k)), GeoAngleSub(below, float(k))}) {
+      if (NavTrackClear(x, y, h, length)) return h;
+    }
+  }
+  return bearing;
 }

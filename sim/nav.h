@@ -27,3 +27,15 @@ bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship);
 // world units: its steps follow the whole degree of the heading, so the
 // cells tested are those that track runs through, corners included.
 bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length);
+
+// How far ahead a ship's track toward its next point is kept off land: a few
+// land cells, many steps.
+inline constexpr int32_t kNavTrackLookAhead = 500000;
+
+// The heading a ship at (x, y) steers for a bearing over length world units:
+// the bearing itself when its track keeps off land, else the whole degree
+// nearest it, either way as far as turning about, whose track does; the
+// bearing where none does (land all round). A line that passes a coast by
+// the corner of a land cell is sea to the line test, yet leaves no room for
+// a track that follows the whole degree below the bearing.
+float NavSeaHeading(int32_t x, int32_t y, float bearing, int32_t length);

@@ -192,6 +192,19 @@ void SetRudder(int16_t i) {
   s.rudder = d < 0.0f ? -magnitude : magnitude;
 }
 
+// Steering at a plotted point as a guide steers at its route point: the
+// steps follow the whole degree of the heading, and a leg that the line test
+// finds clear may pass a coast or an islet by the corner of a land cell, so
+// the ship steers the whole degree nearest the bearing whose track keeps off
+// land over the look-ahead.
+void SteerAtOnSea(int16_t i, int32_t x, int32_t y) {
+  Ship& s = gShips[i];
+  const int32_t d = DistTo(s, x, y);
+  const float bearing = GeoBearing(int32_t(int64_t(x) - s.x), int32_t(int64_t(y) - s.y));
+  s.orderedHeading = NavSeaHeading(s.x, s.y, bearing, std::min(d, kNavTrackLookAhead));
+  ShipKeepStation(i, d);
+}
+
 }  // namespace
 
 int32_t ShipArrivalRadius(int16_t i) {
@@ -227,12 +240,12 @@ bool ShipSteerAlongPlot(int16_t i) {
   Ship& s = gShips[i];
   PlotPoint* p = gShipPlots[i];
   const int32_t a = s.status == SHIPSTATUS_OPERATIONAL ? 30000 : 15000;
-  ShipSteerAt(i, p[0].x, p[0].y);
+  SteerAtOnSea(i, p[0].x, p[0].y);
   if (DistTo(s, p[0].x, p[0].y) >= a) return false;
   if (!PointSet(p[1])) return true;
   for (int32_t k = 0; k + 1 < kShipPlotPoints; ++k) p[k] = p[k + 1];
   p[kShipPlotPoints - 1] = {-1, -1};
-  ShipSteerAt(i, p[0].x, p[0].y);
+  SteerAtOnSea(i, p[0].x, p[0].y);
   return false;
 }
 

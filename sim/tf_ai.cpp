@@ -1,6 +1,7 @@
 // The computer side's timing and engagement rules of a task force: holding
 // back to arrive in the mission's hours, breaking off a mission, and choosing
 // a firing position or an enemy to intercept.
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -13,6 +14,7 @@
 #include "core/world/sight.h"
 #include "sim/ai.h"
 #include "sim/dmg.h"
+#include "sim/nav.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "sim/tf_util.h"
@@ -112,6 +114,27 @@ void Engage(int16_t side, int16_t tf) {
   t.orderOffsetY = gShips[best].y;
 }
 
+// A task force in battle holds the course the engagement step gave its
+// guide, or the one it had where the step finds no firing position in reach
+// (in narrow waters every point abeam of the target at gun range may lie
+// across land): nothing else steers it until the next step. Where that
+// course's track runs onto land within the look-ahead, the guide closes its
+// target instead, whose sea line is clear, or without one steers the nearest
+// heading whose track keeps off land, each as on its route; a guide coming
+// off land it ran onto keeps the course it turned to.
+void KeepBattleCourseOffLand(const TaskForce& t) {
+  Ship& g = gShips[t.guide];
+  if (gShipLeavingLand[t.guide] != 0 || NavTrackClear(g.x, g.y, g.orderedHeading, kNavTrackLookAhead)) return;
+  float bearing = g.orderedHeading;
+  int32_t length = kNavTrackLookAhead;
+  if (ValidShip(g.mainTarget)) {
+    const Ship& target = gShips[g.mainTarget];
+    bearing = GeoBearing(int32_t(int64_t(target.x) - g.x), int32_t(int64_t(target.y) - g.y));
+    length = std::min(Dist(g, target.x, target.y), length);
+  }
+  g.orderedHeading = NavSeaHeading(g.x, g.y, bearing, length);
+}
+
 }  // namespace
 
 void AiTimeApproach(int16_t side, int16_t tf) {
@@ -178,4 +201,5 @@ void AiCheckMissionComplete(int16_t side, int16_t tf) {
     }
   }
   if (computerRules || t.order == ORDER_TACTICAL) Engage(side, tf);
+  if (t.order == ORDER_TACTICAL) KeepBattleCourseOffLand(t);
 }

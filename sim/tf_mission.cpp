@@ -101,32 +101,14 @@ constexpr int32_t kLegSamples = 16;
 
 bool SamePoint(const TfRoutePoint& a, const TfRoutePoint& b) { return a.x == b.x && a.y == b.y; }
 
-// How far ahead the guide's track is tested (a few land cells, many steps),
-// and how many whole degrees either side of the bearing it may steer to keep
-// that track off land: as far as turning about, since a guide that sees
-// neither its point nor its leg and finds no route round (in a fjord, say)
-// would otherwise steer straight at its point over the land in strategic
+// The heading the guide steers at the aim with, its track off land over the
+// look-ahead: as far as turning about, since a guide that sees neither its
+// point nor its leg and finds no route round (in a fjord, say) would
+// otherwise steer straight at its point over the land in strategic
 // movement, where nothing grounds it.
-constexpr int32_t kTrackLookAhead = 500000;
-constexpr int32_t kTrackFanDegrees = 180;
-
-// The heading the guide steers at the aim with. Its steps follow the whole
-// degree of its heading, and a sea line that passes a coast by the corner of
-// a land cell leaves no room for that: the guide steers the whole degree
-// nearest the bearing whose track keeps off land over the look-ahead, and
-// the bearing itself where none does (land all round).
 float HeadingTo(const Ship& g, const TfRoutePoint& aim) {
-  const float bearing = BearingTo(g, aim.x, aim.y);
-  const int32_t length = std::min(Dist(g, aim.x, aim.y), kTrackLookAhead);
-  if (NavTrackClear(g.x, g.y, bearing, length)) return bearing;
-  const float below = std::floor(bearing);
-  // The bearing lies between its own whole degree and the next one up.
-  for (int32_t k = 1; k <= kTrackFanDegrees; ++k) {
-    for (const float h : {GeoAngleAdd(below, float(k)), GeoAngleSub(below, float(k))}) {
-      if (NavTrackClear(g.x, g.y, h, length)) return h;
-    }
-  }
-  return bearing;
+  const int32_t length = std::min(Dist(g, aim.x, aim.y), kNavTrackLookAhead);
+  return NavSeaHeading(g.x, g.y, BearingTo(g, aim.x, aim.y), length);
 }
 
 // The point the guide steers at on its way to route point 0; false when no

@@ -112,8 +112,12 @@ bool SurvivorOfBrokenForce(const std::vector<Ship>& start, int16_t k) {
   return false;
 }
 
+// A force has no speed left when its guide has none, or when a member the
+// fighting left without speed holds the player's force to it: the player is
+// asked whether to detach that ship, and here nobody answers.
 bool ForceWithoutSpeed(const TaskForce& tf) {
-  return tf.flagship >= 0 && tf.guide >= 0 && tf.guide < kMaxShips && gShips[tf.guide].maxSpeed == 0;
+  if (tf.flagship < 0 || tf.guide < 0 || tf.guide >= kMaxShips) return false;
+  return gShips[tf.guide].maxSpeed == 0 || tf.maxSpeed == 0;
 }
 
 bool OneSideFoughtOut() {

@@ -1,14 +1,15 @@
 // Path finding and land on the real theatre maps of the game folder: every
 // base-to-base search fails only where the path grid does not connect the
 // two approaches, every route it writes is a chain of sea lines, a route
-// leads round a real peninsula, and a ship that runs onto a real coast gets
-// off it again.
+// leads round a real peninsula, a ship that runs onto a real coast gets off
+// it again, and ships steered past islets and coasts keep off them.
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/world/db.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/geo_route.h"
@@ -333,6 +334,91 @@ TEST_F(TheatreRouteTest, AMemberCutOffFromItsGuideByLandSailsRoundIt) {
   for (int32_t k = 0; k < kShipPlotPoints; ++k) route[k] = {gShipPlots[1][k].x, gShipPlots[1][k].y};
   ExpectSeaRoute(member, guide, route);
   EXPECT_FLOAT_EQ(gShips[1].orderedHeading, GeoBearing(route[0].x - member.x, route[0].y - member.y));
+}
+
+// A ship on a plotted leg that the line test finds clear, though the track
+// its whole-degree steps follow passes an islet (off the Crimea) or a coast's
+// corner (off Odessa) by less than a cell: it completes its orders at the
+// point without touching the land, in either movement.
+TEST_F(TheatreRouteTest, AShipOnALegPastAnIsletOrACornerKeepsOffTheLand) {
+  LoadTheatre(THEATRE_BALTIC);
+  const struct {
+    const char* where;
+    TfRoutePoint from, to;
+    int8_t status;
+    int32_t knots;
+  } kLegs[] = {
+      {"past the islet", {829600000, 664800000}, {832565510, 652645093}, SHIPSTATUS_OPERATIONAL, 13},
+      {"past the corner", {826241408, 667618368}, {832800000, 656800000}, SHIPSTATUS_ACTIVE, 15},
+  };
+  SetSides(1, 0);
+  for (const auto& leg : kLegs) {
+    SCOPED_TRACE(leg.where);
+    ASSERT_TRUE(Clear(leg.from, leg.to));
+    MsgQueueReset();
+    Ship& s = MakeShip(0, leg.from.x, leg.from.y);
+    s.status = leg.status;
+    SetSpeed(s, leg.knots);
+    s.heading = s.orderedHeading = GeoBearing(leg.to.x - leg.from.x, leg.to.y - leg.from.y);
+    gShipPlots[0][0] = {leg.to.x, leg.to.y};
+    gShipPlots[0][1] = {-1, -1};
+    s.order = ORDER_FOLLOW_PLOT;
+    int32_t seconds = 0;
+    int32_t ashore = 0;
+    for (; seconds < 20000 && s.order == ORDER_FOLLOW_PLOT; ++seconds) {
+      gClock.second = static_cast<int16_t>(seconds % 60);
+      for (const int32_t phase : {0, 2, 4}) {
+        gPassPhase = phase;
+        ShipMoveAll();
+        ashore += GeoIsLand(Cell(s.x), Cell(s.y)) != 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(+s.order, ORDER_NONE) << "still under way after " << seconds << " seconds";
+    EXPECT_EQ(ashore, 0);
+    EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_SHIP_ORDERS_DONE});
+  }
+}
+
+// A computer task force in battle in the fjord at Narvik, its target moored
+// in the harbour: every point abeam of the target at gun range lies across
+// the land, so the engagement finds no firing position and its guide is left
+// on the course it had, which runs up the fjord onto its shore. It keeps off
+// the land while it stays in battle, with no automatic navigation to warn it.
+TEST_F(TheatreRouteTest, ATaskForceInBattleInAFjordKeepsOffItsShores) {
+  LoadTheatre(THEATRE_NORTH_CAPE);
+  GunType gun = {};
+  gun.maxRange = 2508800;
+  gGunTypes[0] = &gun;
+  gGunTypeCount[0] = 1;
+  SetSides(1, 1);
+  // Moored along the fjord: the points abeam lie over the land either side.
+  MakeShip(0, 768961856, 709772416).heading = 76.0f;
+  Ship& g = MakeShip(1, 767376832, 709942720);
+  g.mainGunType = 0;
+  g.heading = g.orderedHeading = 76.668f;
+  SetSpeed(g, 20);
+  TaskForce& t = MakeTf(1, 0, {1}, FORMATION_LINE_AHEAD);
+  t.computer = 1;
+  t.mission = TFMISSION_SURFACE_ATTACK;
+  t.order = ORDER_TACTICAL;
+  t.orderedSpeed = 20;
+  int32_t ashore = 0;
+  int32_t inBattle = 0;
+  for (int32_t second = 0; second < 1800; ++second) {
+    gClock.second = static_cast<int16_t>(second % 60);
+    for (const int32_t phase : {0, 2, 4}) {
+      gPassPhase = phase;
+      // The guide's gunnery keeps the target it sees.
+      g.mainTarget = 0;
+      TfUpdateAll();
+      ShipMoveAll();
+      ashore += GeoIsLand(Cell(g.x), Cell(g.y)) != 0 ? 1 : 0;
+    }
+    inBattle += t.order == ORDER_TACTICAL ? 1 : 0;
+  }
+  EXPECT_EQ(inBattle, 1800);
+  EXPECT_EQ(ashore, 0);
+  EXPECT_TRUE(Posted().empty());
 }
 
 }  // namespace
