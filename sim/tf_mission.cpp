@@ -1,7 +1,6 @@
 // The order step of a task force: the guide's course for each order, the
 // route with what the task force does at its end, and docking at home.
 #include <algorithm>
-#include <cmath>
 
 #include "core/msg.h"
 #include "core/notice.h"
