@@ -27,3 +27,7 @@ bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship);
 // world units: its steps follow the whole degree of the heading, so the
 // cells tested are those that track runs through, corners included.
 bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length);
+
+// Whether the straight line from (x0, y0) to (x1, y1) stays off land: every
+// cell it runs through is tested, corners included.
+bool NavSegmentClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
