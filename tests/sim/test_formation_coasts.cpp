@@ -1,8 +1,9 @@
 // Task forces by the real coasts of the North Cape theatre: a member whose
-// way to its station passes a coast by the corner of a land cell keeps off
+// way to its station passes a coast by the corner of a land cell, and a
+// guide turned in battle with the coast on the side it turns to, keep off
 // the land. Positions, courses and speeds are those the shipped battles
 // brought the ships to.
-#include <string>
+#include <cstring>
 #include <vector>
 
 #include "core/world/geo_land.h"
@@ -42,9 +43,16 @@ class FormationCoastTest : public simtest::SimTest {
     SetSpeed(s, p.speed);
     s.heading = p.heading;
     s.orderedHeading = p.orderedHeading;
-    s.maxSpeed = s.designMaxSpeed = static_cast<int16_t>(p.maxSpeed);
-    s.turnRate = s.designTurnRate = static_cast<int16_t>(p.turnRate);
+    s.maxSpeed = s.designMaxSpeed = p.maxSpeed;
+    s.turnRate = s.designTurnRate = p.turnRate;
     return s;
+  }
+
+  // The battle switch is the world's, not the fixture's: later tests start
+  // with no task force engaged.
+  void TearDown() override {
+    std::memset(gTfEngaged, 0, sizeof gTfEngaged);
+    SimTest::TearDown();
   }
 
   support::InGameFolder inGameFolder_;
@@ -66,6 +74,17 @@ TEST_F(FormationCoastTest, ShipsOfATaskForceKeepOffARealCoast) {
        1020000,
        200000,
        900},
+      // A destroyer in battle off a fjord's shore, ordered round from
+      // south-east to west, the shore close on its starboard side: its turn
+      // at 16 knots sweeps over the land, a tight one keeps to the sea.
+      {"a guide in battle turning toward its shore",
+       {768424704, 710294272, 128.3917f, 279.9645f, 16, 17, 58},
+       true,
+       false,
+       {},
+       0,
+       0,
+       600},
   };
   for (const CoastCase& c : kCases) {
     SCOPED_TRACE(c.what);
