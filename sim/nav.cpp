@@ -59,6 +59,36 @@ bool GoesOn(int16_t tf, int16_t side, int16_t ship) {
   return o.end.x != -1 && last.x == o.end.x && last.y == o.end.y;
 }
 
+// Whether the cells a straight track from (x, y) runs through for `length`
+// world units along the unit direction (dx, dy) are all sea: the track is
+// walked cell by cell, always into the cell whose edge it crosses first, so
+// a cell whose corner it clips is tested too.
+bool CellsClear(int32_t x, int32_t y, double dx, double dy, double length) {
+  const double px = (double(x) - kLandMapOrigin) / kLandCellSize;
+  const double py = (double(y) - kLandMapOrigin) / kLandCellSize;
+  const double end = length / kLandCellSize;
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  int32_t cx = int32_t(std::floor(px));
+  int32_t cy = int32_t(std::floor(py));
+  const int32_t stepX = dx > 0.0 ? 1 : -1;
+  const int32_t stepY = dy > 0.0 ? 1 : -1;
+  const double perX = dx != 0.0 ? 1.0 / std::fabs(dx) : kNever;
+  const double perY = dy != 0.0 ? 1.0 / std::fabs(dy) : kNever;
+  double nextX = dx != 0.0 ? (dx > 0.0 ? cx + 1 - px : px - cx) * perX : kNever;
+  double nextY = dy != 0.0 ? (dy > 0.0 ? cy + 1 - py : py - cy) * perY : kNever;
+  for (;;) {
+    if (GeoIsLand(cx, cy) != 0) return false;
+    if (nextX > end && nextY > end) return true;
+    if (nextX < nextY) {
+      cx += stepX;
+      nextX += perX;
+    } else {
+      cy += stepY;
+      nextY += perY;
+    }
+  }
+}
+
 }  // namespace
 
 int32_t NavFindPath(int16_t tf, int16_t side, int16_t ship, int32_t targetX, int32_t targetY) {
@@ -110,33 +140,15 @@ bool NavPlanOnward(int16_t tf, int16_t side, int16_t ship) {
 }
 
 bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length) {
-  // The track walked cell by cell, always into the cell whose edge it
-  // crosses first.
-  const double dx = GeoSinDeg(heading);
-  const double dy = GeoCosDeg(heading);
-  const double px = (double(x) - kLandMapOrigin) / kLandCellSize;
-  const double py = (double(y) - kLandMapOrigin) / kLandCellSize;
-  const double end = double(length) / kLandCellSize;
-  constexpr double kNever = std::numeric_limits<double>::infinity();
-  int32_t cx = int32_t(std::floor(px));
-  int32_t cy = int32_t(std::floor(py));
-  const int32_t stepX = dx > 0.0 ? 1 : -1;
-  const int32_t stepY = dy > 0.0 ? 1 : -1;
-  const double perX = dx != 0.0 ? 1.0 / std::fabs(dx) : kNever;
-  const double perY = dy != 0.0 ? 1.0 / std::fabs(dy) : kNever;
-  double nextX = dx != 0.0 ? (dx > 0.0 ? cx + 1 - px : px - cx) * perX : kNever;
-  double nextY = dy != 0.0 ? (dy > 0.0 ? cy + 1 - py : py - cy) * perY : kNever;
-  for (;;) {
-    if (GeoIsLand(cx, cy) != 0) return false;
-    if (nextX > end && nextY > end) return true;
-    if (nextX < nextY) {
-      cx += stepX;
-      nextX += perX;
-    } else {
-      cy += stepY;
-      nextY += perY;
-    }
-  }
+  return CellsClear(x, y, GeoSinDeg(heading), GeoCosDeg(heading), double(length));
+}
+
+bool NavSegmentClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  const double dx = double(x1) - x0;
+  const double dy = double(y1) - y0;
+  const double length = std::hypot(dx, dy);
+  if (length == 0.0) return CellsClear(x0, y0, 0.0, 0.0, 0.0);
+  return CellsClear(x0, y0, dx / length, dy / length, length);
 }
 
 float NavSeaHeading(int32_t x, int32_t y, float bearing, int32_t length) {

@@ -39,3 +39,7 @@ inline constexpr int32_t kNavTrackLookAhead = 500000;
 // the corner of a land cell is sea to the line test, yet leaves no room for
 // a track that follows the whole degree below the bearing.
 float NavSeaHeading(int32_t x, int32_t y, float bearing, int32_t length);
+
+// Whether the straight line from (x0, y0) to (x1, y1) stays off land: every
+// cell it runs through is tested, corners included.
+bool NavSegmentClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1);

@@ -61,7 +61,9 @@ inline constexpr int32_t kShipSpeedMax = INT32_MAX / 200000;
 // No land on the line from (x0, y0) to (x1, y1), both in the line test's
 // cells and in the cells the grounding test looks at: the line test rounds
 // a position to the nearest cell where the grounding test truncates, so a
-// line clear to the one can still cross land cells of the other.
+// line clear to the one can still cross land cells of the other; and it
+// steps one cell a step along the longer axis, passing by a land cell whose
+// corner the line clips, which a ship sailing the line runs onto.
 bool ShipSeaWay(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 // ShipSeaWay from (x, y) to the point `length` away on `bearing`.
 bool ShipSeaAlong(int32_t x, int32_t y, float bearing, int32_t length);

@@ -187,8 +187,13 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
 void ShipKeepFormation(int16_t i, const TaskForce& tf) {
   KeepFormation(i, tf);
   // A member whose turn toward its station would carry it over land slows,
-  // which tightens its circle, until the turn is clear.
+  // which tightens its circle, until the turn is clear. So does a guide
+  // turned in battle: the computer's decisions steer it at a firing
+  // position it sees across the sea, but its turn onto that course may
+  // sweep over a shore close on the side it turns to.
   Ship& s = gShips[i];
   const int32_t ordered = s.orderedSpeed;
-  if (tf.guide != i && !TurnClear(i)) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
+  const bool engagedGuide =
+      tf.guide == i && tf.order == ORDER_TACTICAL && gTfEngaged[ShipSide(i)][s.taskForce] != 0;
+  if ((tf.guide != i || engagedGuide) && !TurnClear(i)) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
 }

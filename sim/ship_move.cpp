@@ -324,7 +324,8 @@ void MoveShip(int16_t i) {
 bool ShipSeaWay(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   // Half a cell toward the origin, the line test's rounding truncates.
   constexpr int32_t h = kLandCellSize / 2;
-  return GeoSeaLineClear(x0, y0, x1, y1) != 0 && GeoSeaLineClear(x0 - h, y0 - h, x1 - h, y1 - h) != 0;
+  return GeoSeaLineClear(x0, y0, x1, y1) != 0 && GeoSeaLineClear(x0 - h, y0 - h, x1 - h, y1 - h) != 0 &&
+         NavSegmentClear(x0, y0, x1, y1);
 }
 
 bool ShipSeaAlong(int32_t x, int32_t y, float bearing, int32_t length) {

@@ -472,21 +472,9 @@ class ShippedRunTest : public ::testing::Test {
   support::NoStationScreens noScreens_;
 };
 
-// Runs whose ships still go ashore through faults not mended yet: their
-// land checks are printed, not failed. On the way home from the Barents Sea
-// one member of JW 51B is ashore at one check in tactical movement.
-bool AshoreStillOpen(const std::string& name, bool tactical, bool home) {
-  return home && tactical && name == "BARENTS.SCN";
-}
-
 // No ship at sea, guide, member or alone, on land at any check, and none of
 // the player's off the playing area.
-void ExpectOnSeaAndInTheArea(const RunResult& r, bool ashoreOpen) {
-  if (ashoreOpen) {
-    std::printf("still open: %zu checks ashore, %zu of members\n", r.onLand.size(), r.membersOnLand.size());
-    EXPECT_TRUE(r.leftArea.empty()) << r.leftArea.size() << " checks off the area, first " << r.leftArea.front();
-    return;
-  }
+void ExpectOnSeaAndInTheArea(const RunResult& r) {
   EXPECT_TRUE(r.onLand.empty()) << r.onLand.size() << " checks ashore, first " << r.onLand.front();
   EXPECT_TRUE(r.membersOnLand.empty()) << r.membersOnLand.size() << " checks of members ashore, first "
                                        << r.membersOnLand.front();
@@ -548,7 +536,7 @@ TEST_P(ShippedDayRunTest, TaskForcesKeepFormationOnTheSeaForADay) {
   const RunResult r = Run(name, tactical, false, kDaySeconds);
   ASSERT_FALSE(r.ships.empty());
   EXPECT_TRUE(r.offStation.empty()) << r.offStation.size() << " checks off station, first " << r.offStation.front();
-  ExpectOnSeaAndInTheArea(r, AshoreStillOpen(name, tactical, false));
+  ExpectOnSeaAndInTheArea(r);
   // A battle whose task forces are held or fighting all day has no station
   // checks.
   const std::string ended = r.endedAt > 0 ? "battle over in game hour " + std::to_string(r.endedAt / 3600) : "";
@@ -565,7 +553,7 @@ TEST_P(ShippedHomeRunTest, EveryShipSentHomeDocksThereOnSeaAlone) {
   ASSERT_FALSE(r.ships.empty());
   EXPECT_EQ(r.docked + r.disabledForces, r.afloatForces);
   EXPECT_EQ(r.shipsAtSea, 0);
-  ExpectOnSeaAndInTheArea(r, AshoreStillOpen(name, tactical, true));
+  ExpectOnSeaAndInTheArea(r);
   // The stations on the way home are reported: a slow convoy's wing ships,
   // with no speed over the guide's, take long to regain them.
   std::printf("%s%s: %d of %d task forces docked, %d left without speed, %d ships still at sea, %d without "

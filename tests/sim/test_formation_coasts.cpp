@@ -1,0 +1,123 @@
+// Task forces by the real coasts of the North Cape theatre: a member whose
+// way to its station passes a coast by the corner of a land cell, and a
+// guide turned in battle with the coast on the side it turns to, keep off
+// the land. Positions, courses and speeds are those the shipped battles
+// brought the ships to.
+#include <cstring>
+#include <vector>
+
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
+#include "sim/ship.h"
+#include "sim/tf.h"
+#include "tests/sim/sim_fixture.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+int32_t Cell(int32_t v) { return (v - kLandMapOrigin) / kLandCellSize; }
+
+bool OnLand(const Ship& s) { return GeoIsLand(Cell(s.x), Cell(s.y)) != 0; }
+
+// One ship as a battle left it.
+struct Placed {
+  int32_t x, y;
+  float heading, orderedHeading;
+  int32_t speed, maxSpeed, turnRate;
+};
+
+struct CoastCase {
+  const char* what;
+  Placed guide;
+  bool engaged;  // the guide steers on the computer's battle decisions
+  bool member;   // ship 1 keeps station (stationX, stationY) on the guide
+  Placed wing;
+  int32_t stationX, stationY;
+  int32_t seconds;
+};
+
+class FormationCoastTest : public simtest::SimTest {
+ protected:
+  Ship& Place(int16_t i, const Placed& p) {
+    Ship& s = MakeShip(i, p.x, p.y);
+    SetSpeed(s, p.speed);
+    s.heading = p.heading;
+    s.orderedHeading = p.orderedHeading;
+    s.maxSpeed = s.designMaxSpeed = p.maxSpeed;
+    s.turnRate = s.designTurnRate = p.turnRate;
+    return s;
+  }
+
+  // The battle switch is the world's, not the fixture's: later tests start
+  // with no task force engaged.
+  void TearDown() override {
+    std::memset(gTfEngaged, 0, sizeof gTfEngaged);
+    SimTest::TearDown();
+  }
+
+  support::InGameFolder inGameFolder_;
+};
+
+TEST_F(FormationCoastTest, ShipsOfATaskForceKeepOffARealCoast) {
+  gTheatre = THEATRE_NORTH_CAPE;
+  ScenLoadTheatreMaps();
+  gGameOptions.aground = 1;
+  const CoastCase kCases[] = {
+      // A convoy's escort far out on the wing: its station lies over land
+      // and it closes on the guide's course along the edge of a land cell;
+      // the line to the point it steers at clips the corner of that cell.
+      {"an escort closing on the guide's course past a land corner",
+       {665421504, 798003520, 223.9947f, 223.9947f, 8, 8, 150},
+       false,
+       true,
+       {665002688, 797363840, 187.32f, 187.32f, 11, 11, 415},
+       1020000,
+       200000,
+       900},
+      // A destroyer in battle off a fjord's shore, ordered round from
+      // south-east to west, the shore close on its starboard side: its turn
+      // at 16 knots sweeps over the land, a tight one keeps to the sea.
+      {"a guide in battle turning toward its shore",
+       {768424704, 710294272, 128.3917f, 279.9645f, 16, 17, 58},
+       true,
+       false,
+       {},
+       0,
+       0,
+       600},
+  };
+  for (const CoastCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SetSides(c.member ? 2 : 1, 0);
+    Ship& guide = Place(0, c.guide);
+    std::vector<int16_t> ships = {0};
+    if (c.member) {
+      Ship& wing = Place(1, c.wing);
+      wing.stationX = c.stationX;
+      wing.stationY = c.stationY;
+      ships.push_back(1);
+    }
+    TaskForce& tf = MakeTf(0, 0, ships, FORMATION_LINE_ABREAST, 120000);
+    tf.orderedSpeed = static_cast<int16_t>(c.guide.speed);
+    tf.order = c.engaged ? ORDER_TACTICAL : ORDER_NONE;
+    gTfEngaged[0][0] = c.engaged ? 1 : 0;
+    const Ship& watched = gShips[c.member ? 1 : 0];
+    ASSERT_FALSE(OnLand(watched));
+    int32_t ashore = 0;
+    for (int32_t second = 1; second <= c.seconds; ++second) {
+      gClock.second = static_cast<int16_t>(second % 60);
+      for (const int32_t phase : {0, 2, 4}) {
+        gPassPhase = phase;
+        ShipMoveAll();
+        ashore += OnLand(watched) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(ashore, 0);
+    EXPECT_EQ(+watched.order, ORDER_FORMATION);
+    if (c.engaged) {
+      EXPECT_FLOAT_EQ(guide.heading, c.guide.orderedHeading) << "the turn is made";
+    }
+  }
+}
+
+}  // namespace
