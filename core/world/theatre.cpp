@@ -1,5 +1,6 @@
 #include "core/world/theatre.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -72,7 +73,10 @@ void* ReadRunData(int16_t handle, int32_t length, int32_t maxLength) {
   }
   if (data.size() != size_t(length)) MapFileFail(handle);
   FileClose(handle);
-  void* block = MemAlloc(length);
+  // An empty block would begin where the next one does, and the arena finds
+  // the block to free by where it begins: freeing the one could free the
+  // other (an all-sea land map, then its display map).
+  void* block = MemAlloc(std::max(length, int32_t{2}));
   if (length > 0) std::memcpy(block, data.data(), size_t(length));
   return block;
 }
