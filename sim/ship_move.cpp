@@ -322,6 +322,15 @@ void MoveShip(int16_t i) {
 }  // namespace
 
 bool ShipSeaWay(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  // Every cell the three tests below can look at lies within a cell of the
+  // ends' own cells: most lines at sea are answered by the rectangle alone.
+  const auto cell = [](int32_t v) {
+    return int32_t(std::floor((double(v) - kLandMapOrigin) / kLandCellSize));
+  };
+  if (GeoSeaRect(std::min(cell(x0), cell(x1)) - 1, std::min(cell(y0), cell(y1)) - 1,
+                 std::max(cell(x0), cell(x1)) + 1, std::max(cell(y0), cell(y1)) + 1)) {
+    return true;
+  }
   // Half a cell toward the origin, the line test's rounding truncates.
   constexpr int32_t h = kLandCellSize / 2;
   return GeoSeaLineClear(x0, y0, x1, y1) != 0 && GeoSeaLineClear(x0 - h, y0 - h, x1 - h, y1 - h) != 0 &&

@@ -28,6 +28,26 @@ uint8_t GeoIsLand(int32_t column, int32_t row) {
   return land ? 255 : 0;
 }
 
+bool GeoSeaRect(int32_t column0, int32_t row0, int32_t column1, int32_t row1) {
+  if (gLandMapRuns == nullptr) return true;
+  const int32_t first = std::max(row0, 0);
+  const int32_t last = std::min(row1, kLandMapRows - 1);
+  for (int32_t row = first; row <= last; ++row) {
+    const int16_t start = gLandMapRows[row];
+    if (start == kLandRowAllSea) continue;
+    const int16_t* run = gLandMapRuns + start;
+    // Run by run until the rectangle's last column: each run covers the
+    // columns [sum, sum + n).
+    for (int32_t sum = 0; sum <= column1 && sum < kLandMapColumns;) {
+      const int32_t n = *run++;
+      const int32_t width = n < 0 ? -n : n;
+      if (n < 0 && sum + width > column0) return false;
+      sum += width;
+    }
+  }
+  return true;
+}
+
 void GeoSwapInt(int32_t* a, int32_t* b) {
   const int32_t t = *a;
   *a = *b;

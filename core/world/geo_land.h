@@ -9,6 +9,11 @@
 // 255 when cell (column, row) is land; 0 for sea and for cells off the map.
 uint8_t GeoIsLand(int32_t column, int32_t row);
 
+// Whether every cell from (column0, row0) to (column1, row1), corners
+// included, is sea (cells off the map are): one walk along each row's runs,
+// where testing the cells one by one walks each row once a cell.
+bool GeoSeaRect(int32_t column0, int32_t row0, int32_t column1, int32_t row1);
+
 // 255 when no land cell lies on the line of cells between the two world
 // points, both ends included; 0 otherwise.
 uint8_t GeoSeaLineClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1);

@@ -223,6 +223,39 @@ TEST_F(TheatreMapsTest, SeaLinesBetweenPortsOverWaterAreClearAndAcrossLandAreNot
   }
 }
 
+// The rectangle test walks each row's runs once; it must give what testing
+// every cell does, along coasts, round islands and off the map's edges. The
+// maps are loaded one after another as a player's battles load them, the
+// all-sea map among them.
+TEST_F(TheatreMapsTest, ASeaRectangleIsOneWithoutALandCell) {
+  uint32_t seed = 12345;
+  const auto next = [&seed](int32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return int32_t((seed >> 8) % uint32_t(below));
+  };
+  for (int32_t t = 0; t < kTheatreCount; ++t) {
+    SCOPED_TRACE(t);
+    Load(t);
+    int32_t land = 0;
+    for (int32_t k = 0; k < 4000; ++k) {
+      const int32_t c0 = next(kLandMapColumns + 8) - 4;
+      const int32_t r0 = next(kLandMapRows + 8) - 4;
+      const int32_t c1 = c0 + next(12);
+      const int32_t r1 = r0 + next(12);
+      bool sea = true;
+      for (int32_t r = r0; r <= r1 && sea; ++r) {
+        for (int32_t c = c0; c <= c1 && sea; ++c) sea = GeoIsLand(c, r) == 0;
+      }
+      land += sea ? 0 : 1;
+      EXPECT_EQ(GeoSeaRect(c0, r0, c1, r1), sea) << c0 << "," << r0 << " to " << c1 << "," << r1;
+    }
+    // The North Atlantic's map is all sea.
+    if (t != THEATRE_NORTH_ATLANTIC) {
+      EXPECT_GT(land, 0) << "no rectangle held land";
+    }
+  }
+}
+
 TEST_F(TheatreMapsTest, StraitsStayOpenOnThePathGrid) {
   struct Strait {
     int32_t theatre;
