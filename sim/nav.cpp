@@ -5,6 +5,7 @@
 // arrival at its last point.
 #include "sim/nav.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -70,6 +71,12 @@ bool CellsClear(int32_t x, int32_t y, double dx, double dy, double length) {
   constexpr double kNever = std::numeric_limits<double>::infinity();
   int32_t cx = int32_t(std::floor(px));
   int32_t cy = int32_t(std::floor(py));
+  // The walk keeps within a cell of the rectangle of its two ends' cells.
+  const int32_t ex = int32_t(std::floor(px + dx * end));
+  const int32_t ey = int32_t(std::floor(py + dy * end));
+  if (GeoSeaRect(std::min(cx, ex) - 1, std::min(cy, ey) - 1, std::max(cx, ex) + 1, std::max(cy, ey) + 1)) {
+    return true;
+  }
   const int32_t stepX = dx > 0.0 ? 1 : -1;
   const int32_t stepY = dy > 0.0 ? 1 : -1;
   const double perX = dx != 0.0 ? 1.0 / std::fabs(dx) : kNever;
