@@ -112,23 +112,22 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
   }
 }
 
-// The turn the ship has ordered keeps to the sea: its circle, at the turn
-// rate of a task-force rudder order and the ship's current speed, followed
-// from the heading to the ordered heading in chords of 30 degrees.
-bool TurnClear(int16_t i) {
+// The turn of `turn` degrees (negative to port) at `speed` keeps to the
+// sea: its circle, at the turn rate of a task-force rudder order, followed
+// from the heading in chords of 30 degrees.
+bool TurnClear(int16_t i, float turn, int32_t speed) {
   const Ship& s = gShips[i];
-  const float diff = GeoAngleDiff(s.heading, s.orderedHeading);
-  if (std::fabs(diff) <= 10.0f || s.speed <= 0) return true;
+  if (std::fabs(turn) <= 10.0f || speed <= 0) return true;
   const float rate = std::max(150.0f, static_cast<float>(ShipTurnRate(i)));
   constexpr float kRadian = 3.14159265f / 180.0f;
   const float perPass = 2.0f * (rate / 182.0f * 0.5f) / 3.0f * kRadian;
-  const float r = static_cast<float>(ShipStepUnits(s.speed)) / perPass;
-  const float side = diff < 0.0f ? -1.0f : 1.0f;
+  const float r = static_cast<float>(ShipStepUnits(speed)) / perPass;
+  const float side = turn < 0.0f ? -1.0f : 1.0f;
   const float h0 = s.heading * kRadian;
   int32_t x = s.x;
   int32_t y = s.y;
-  for (float turned = 0.0f; turned < std::fabs(diff);) {
-    turned = std::min(turned + 30.0f, std::fabs(diff));
+  for (float turned = 0.0f; turned < std::fabs(turn);) {
+    turned = std::min(turned + 30.0f, std::fabs(turn));
     // Turned by a to the side `side`, a ship on a circle of radius r has
     // moved side x r x (cos h0 - cos h, sin h0 - sin h), h = h0 + side x a
     // (x eastward, y southward, headings clockwise from north).
@@ -140,6 +139,29 @@ bool TurnClear(int16_t i) {
     y = ny;
   }
   return true;
+}
+
+// How a ship turns onto its ordered heading: by how many degrees (negative
+// to port), and whether slowly, to tighten its circle.
+struct TurnPlan {
+  float turn;
+  bool tight;
+};
+
+// The shorter way round, slowed where only a tight circle keeps to the sea;
+// where even that sweeps over land, as with a shore closer on the turning
+// side than a tight circle is wide, the longer way round, on which the ship
+// turns away from the shore.
+TurnPlan PlanTurn(int16_t i) {
+  const Ship& s = gShips[i];
+  const float shorter = GeoAngleDiff(s.heading, s.orderedHeading);
+  const float longer = shorter < 0.0f ? shorter + 360.0f : shorter - 360.0f;
+  const int32_t tight = std::min(s.speed, kTightTurnKnots);
+  if (TurnClear(i, shorter, s.speed)) return {shorter, false};
+  if (TurnClear(i, shorter, tight)) return {shorter, true};
+  if (TurnClear(i, longer, s.speed)) return {longer, false};
+  if (TurnClear(i, longer, tight)) return {longer, true};
+  return {shorter, true};
 }
 
 // Steering at a station kept on the guide of the ship's task force.
@@ -186,14 +208,19 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
 
 void ShipKeepFormation(int16_t i, const TaskForce& tf) {
   KeepFormation(i, tf);
-  // A member whose turn toward its station would carry it over land slows,
-  // which tightens its circle, until the turn is clear. So does a guide
-  // turned in battle: the computer's decisions steer it at a firing
-  // position it sees across the sea, but its turn onto that course may
-  // sweep over a shore close on the side it turns to.
+  // A ship whose turn onto its ordered heading would carry it over land
+  // slows, which tightens its circle, until the turn is clear, or turns the
+  // other way round where not even a tight circle keeps to the sea: a
+  // member turning toward its station, and a guide turned about close along
+  // a shore, by the computer's decisions in battle or by its route or
+  // intercept once the battle is over.
   Ship& s = gShips[i];
   const int32_t ordered = s.orderedSpeed;
-  const bool engagedGuide =
-      tf.guide == i && tf.order == ORDER_TACTICAL && gTfEngaged[ShipSide(i)][s.taskForce] != 0;
-  if ((tf.guide != i || engagedGuide) && !TurnClear(i)) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
+  if (PlanTurn(i).tight) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
+}
+
+int32_t ShipTurnSide(int16_t i) {
+  const Ship& s = gShips[i];
+  if (s.heading == s.orderedHeading) return 0;
+  return PlanTurn(i).turn < 0.0f ? -1 : 1;
 }

@@ -188,7 +188,10 @@ void SetRudder(int16_t i) {
   }
   const float d = GeoAngleDiff(s.heading, s.orderedHeading);
   int32_t magnitude = std::fabs(d) > 10.0f || s.order == ORDER_TORP_EVADE ? 3 : 2;
-  if (ShipTf(i) != nullptr) magnitude = 2;
+  if (ShipTf(i) != nullptr) {
+    s.rudder = 2 * ShipTurnSide(i);
+    return;
+  }
   s.rudder = d < 0.0f ? -magnitude : magnitude;
 }
 

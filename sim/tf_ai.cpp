@@ -200,6 +200,11 @@ void AiCheckMissionComplete(int16_t side, int16_t tf) {
       return;
     }
   }
-  if (computerRules || t.order == ORDER_TACTICAL) Engage(side, tf);
-  if (t.order == ORDER_TACTICAL) KeepBattleCourseOffLand(t);
+  // A force in battle without a main target is sent by the engagement step
+  // to intercept the nearest contact, and the intercept hands it straight
+  // back to battle while that contact is in sight, steering nothing: its
+  // held course is kept off land all the same.
+  const bool inBattle = t.order == ORDER_TACTICAL;
+  if (computerRules || inBattle) Engage(side, tf);
+  if (inBattle || t.order == ORDER_TACTICAL) KeepBattleCourseOffLand(t);
 }

@@ -358,10 +358,5 @@ void TfExecuteMission(int16_t side, int16_t tf) {
       break;
   }
   if (!ValidShip(t.guide)) return;
-  Ship& g = gShips[t.guide];
-  if (g.heading == g.orderedHeading) {
-    g.rudder = 0;
-  } else {
-    g.rudder = GeoAngleDiff(g.heading, g.orderedHeading) < 0.0f ? -2 : 2;
-  }
+  gShips[t.guide].rudder = 2 * ShipTurnSide(t.guide);
 }

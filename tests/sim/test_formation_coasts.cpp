@@ -1,8 +1,8 @@
 // Task forces by the real coasts of the North Cape theatre: a member whose
 // way to its station passes a coast by the corner of a land cell, and a
-// guide turned in battle with the coast on the side it turns to, keep off
-// the land. Positions, courses and speeds are those the shipped battles
-// brought the ships to.
+// guide turned about with the coast on the side it turns to, in battle or
+// back on its way after it, keep off the land. Positions, courses and
+// speeds are those the shipped battles brought the ships to.
 #include <cstring>
 #include <vector>
 
@@ -34,6 +34,7 @@ struct CoastCase {
   Placed wing;
   int32_t stationX, stationY;
   int32_t seconds;
+  int32_t forceSpeed = 0;  // the task force's speed, where not the guide's
 };
 
 class FormationCoastTest : public simtest::SimTest {
@@ -85,6 +86,31 @@ TEST_F(FormationCoastTest, ShipsOfATaskForceKeepOffARealCoast) {
        0,
        0,
        600},
+      // A destroyer back on its way east when the battle is over, heading
+      // west-south-west along the fjord's southern shore and gathering
+      // speed: the shorter way round, to port, sweeps over that shore; a
+      // tight turn keeps to the sea.
+      {"a guide back on its way turning toward its shore",
+       {767486080, 709952896, 253.0f, 87.95f, 9, 36, 508},
+       false,
+       false,
+       {},
+       0,
+       0,
+       600,
+       24},
+      // A destroyer heading west along the fjord's northern shore, closer
+      // to it than even a tight circle is wide, sent to intercept an enemy
+      // astern: the shorter way round, to starboard, runs onto that shore;
+      // it turns to port, away from it.
+      {"a guide turned about along a shore closer than its tightest circle",
+       {767024384, 709737344, 274.08f, 90.49f, 17, 36, 508},
+       false,
+       false,
+       {},
+       0,
+       0,
+       600},
   };
   for (const CoastCase& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -98,7 +124,7 @@ TEST_F(FormationCoastTest, ShipsOfATaskForceKeepOffARealCoast) {
       ships.push_back(1);
     }
     TaskForce& tf = MakeTf(0, 0, ships, FORMATION_LINE_ABREAST, 120000);
-    tf.orderedSpeed = static_cast<int16_t>(c.guide.speed);
+    tf.orderedSpeed = static_cast<int16_t>(c.forceSpeed != 0 ? c.forceSpeed : c.guide.speed);
     tf.order = c.engaged ? ORDER_TACTICAL : ORDER_NONE;
     gTfEngaged[0][0] = c.engaged ? 1 : 0;
     const Ship& watched = gShips[c.member ? 1 : 0];
@@ -114,7 +140,7 @@ TEST_F(FormationCoastTest, ShipsOfATaskForceKeepOffARealCoast) {
     }
     EXPECT_EQ(ashore, 0);
     EXPECT_EQ(+watched.order, ORDER_FORMATION);
-    if (c.engaged) {
+    if (!c.member) {
       EXPECT_FLOAT_EQ(guide.heading, c.guide.orderedHeading) << "the turn is made";
     }
   }

@@ -13,6 +13,7 @@
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
 #include "core/world/geo_route.h"
+#include "core/world/sight.h"
 #include "core/world/theatre.h"
 #include "data/theatres/theatre_tables.h"
 #include "sim/nav.h"
@@ -380,45 +381,69 @@ TEST_F(TheatreRouteTest, AShipOnALegPastAnIsletOrACornerKeepsOffTheLand) {
   }
 }
 
-// A computer task force in battle in the fjord at Narvik, its target moored
-// in the harbour: every point abeam of the target at gun range lies across
-// the land, so the engagement finds no firing position and its guide is left
-// on the course it had, which runs up the fjord onto its shore. It keeps off
-// the land while it stays in battle, with no automatic navigation to warn it.
+// A computer task force in battle in the fjord at Narvik, left on the
+// course it had, which runs up the fjord onto its shore, with no automatic
+// navigation to warn it. It keeps off the land while it stays in battle:
+// - its target moored in the harbour, every point abeam of the target at gun
+//   range across the land, so the engagement finds no firing position;
+// - an enemy in sight astern beyond gun range, so that its guns have no
+//   target: the engagement sends it to intercept that enemy, and the
+//   intercept hands it straight back to battle, since the enemy is in sight.
 TEST_F(TheatreRouteTest, ATaskForceInBattleInAFjordKeepsOffItsShores) {
   LoadTheatre(THEATRE_NORTH_CAPE);
   static GunType gun = {};
   gun.maxRange = 2508800;
   gGunTypes[0] = &gun;
   gGunTypeCount[0] = 1;
-  SetSides(1, 1);
-  // Moored along the fjord: the points abeam lie over the land either side.
-  MakeShip(0, 768961856, 709772416).heading = 76.0f;
-  Ship& g = MakeShip(1, 767376832, 709942720);
-  g.mainGunType = 0;
-  g.heading = g.orderedHeading = 76.668f;
-  SetSpeed(g, 20);
-  TaskForce& t = MakeTf(1, 0, {1}, FORMATION_LINE_AHEAD);
-  t.computer = 1;
-  t.mission = TFMISSION_SURFACE_ATTACK;
-  t.order = ORDER_TACTICAL;
-  t.orderedSpeed = 20;
-  int32_t ashore = 0;
-  bool inBattle = true;
-  for (int32_t second = 0; second < 1800; ++second) {
-    gClock.second = static_cast<int16_t>(second % 60);
-    for (const int32_t phase : {0, 2, 4}) {
-      gPassPhase = phase;
-      // The guide's gunnery keeps the target it sees.
-      g.mainTarget = 0;
-      TfUpdateAll();
-      ShipMoveAll();
-      ashore += GeoIsLand(Cell(g.x), Cell(g.y)) != 0 ? 1 : 0;
+  struct BattleCase {
+    const char* what;
+    int32_t enemyX, enemyY;
+    float enemyHeading;
+    int32_t guideX, guideY;
+    float guideHeading;
+    int32_t speed;
+    bool gunsOnEnemy;  // else the enemy is beyond the guns' reach
+    // Seconds it is held in battle; then the enemy may drop out of its sea
+    // line as it turns off the shore, and it takes up its route again.
+    int32_t heldInBattle;
+  };
+  const BattleCase kCases[] = {
+      {"a target moored in the harbour", 768961856, 709772416, 76.0f, 767376832, 709942720, 76.668f, 20, true, 1800},
+      {"an enemy in sight astern", 769031424, 709912000, 266.92f, 768234624, 709967168, 266.92f, 16, false, 540},
+  };
+  for (const BattleCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SetSides(1, 1);
+    MakeShip(0, c.enemyX, c.enemyY).heading = c.enemyHeading;
+    Ship& g = MakeShip(1, c.guideX, c.guideY);
+    g.mainGunType = 0;
+    g.heading = g.orderedHeading = c.guideHeading;
+    SetSpeed(g, c.speed);
+    TaskForce& t = MakeTf(1, 0, {1}, FORMATION_LINE_AHEAD);
+    t.computer = 1;
+    t.mission = TFMISSION_SURFACE_ATTACK;
+    t.order = ORDER_TACTICAL;
+    t.orderedSpeed = static_cast<int16_t>(c.speed);
+    int32_t ashore = 0;
+    bool inBattle = true;
+    for (int32_t second = 0; second < 1800; ++second) {
+      gClock.second = static_cast<int16_t>(second % 60);
+      for (const int32_t phase : {0, 2, 4}) {
+        gPassPhase = phase;
+        // The guide sees the enemy, and its gunnery keeps the target it
+        // can reach.
+        gShipContactFlag[0] = 1;
+        gSightMatrix[1 * kMaxShips + 0] = 1;
+        g.mainTarget = c.gunsOnEnemy ? 0 : -1;
+        TfUpdateAll();
+        ShipMoveAll();
+        ashore += GeoIsLand(Cell(g.x), Cell(g.y)) != 0 ? 1 : 0;
+      }
+      if (second < c.heldInBattle) inBattle = inBattle && t.order == ORDER_TACTICAL;
     }
-    inBattle = inBattle && t.order == ORDER_TACTICAL;
+    EXPECT_TRUE(inBattle);
+    EXPECT_EQ(ashore, 0);
   }
-  EXPECT_TRUE(inBattle);
-  EXPECT_EQ(ashore, 0);
 }
 
 }  // namespace
