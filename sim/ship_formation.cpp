@@ -156,7 +156,7 @@ TurnPlan PlanTurn(int16_t i) {
   const Ship& s = gShips[i];
   const float shorter = GeoAngleDiff(s.heading, s.orderedHeading);
   const float longer = shorter < 0.0f ? shorter + 360.0f : shorter - 360.0f;
-  const int32_t tight = std::min(s.speed, kTightTurnKnots);
+  const int32_t tight = std::min(+s.speed, kTightTurnKnots);
   if (TurnClear(i, shorter, s.speed)) return {shorter, false};
   if (TurnClear(i, shorter, tight)) return {shorter, true};
   if (TurnClear(i, longer, s.speed)) return {longer, false};
