@@ -158,14 +158,22 @@ bool NavSegmentClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   return CellsClear(x0, y0, dx / length, dy / length, length);
 }
 
+bool NavNearestClearHeading(int32_t x, int32_t y, float from, int32_t step, int32_t length, float* heading) {
+  for (int32_t k = step; k <= 180; k += step) {
+    for (const float h : {GeoAngleAdd(from, float(k)), GeoAngleSub(from, float(k))}) {
+      if (NavTrackClear(x, y, h, length)) {
+        *heading = h;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 float NavSeaHeading(int32_t x, int32_t y, float bearing, int32_t length) {
   if (NavTrackClear(x, y, bearing, length)) return bearing;
   // The bearing lies between its own whole degree and the next one up.
-  const float below = std::floor(bearing);
-  for (int32_t k = 1; k <= 180; ++k) {
-    for (const float h : {GeoAngleAdd(below, float(k)), GeoAngleSub(below, float(k))}) {
-      if (NavTrackClear(x, y, h, length)) return h;
-    }
-  }
-  return bearing;
+  float heading = bearing;
+  NavNearestClearHeading(x, y, std::floor(bearing), 1, length, &heading);
+  return heading;
 }

@@ -32,6 +32,11 @@ bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length);
 // land cells, many steps.
 inline constexpr int32_t kNavTrackLookAhead = 500000;
 
+// The heading nearest `from`, turned by whole multiples of `step` degrees,
+// starboard before port, as far as turning about, whose track from (x, y)
+// keeps off land for length world units; false where none does.
+bool NavNearestClearHeading(int32_t x, int32_t y, float from, int32_t step, int32_t length, float* heading);
+
 // The heading a ship at (x, y) steers for a bearing over length world units:
 // the bearing itself when its track keeps off land, else the whole degree
 // nearest it, either way as far as turning about, whose track does; the

@@ -63,15 +63,9 @@ void HoldOffLand(int16_t i, const Ship& guide) {
       return;
     }
   }
-  for (int32_t k = 10; k <= 180; k += 10) {
-    for (const float h : {GeoAngleAdd(s.heading, float(k)), GeoAngleSub(s.heading, float(k))}) {
-      if (NavTrackClear(s.x, s.y, h, kShipTurnRoom)) {
-        s.orderedHeading = h;
-        return;
-      }
-    }
-  }
-  s.orderedHeading = GeoAngleAdd(s.heading, 90.0f);
+  float heading = 0.0f;
+  const bool open = NavNearestClearHeading(s.x, s.y, s.heading, 10, kShipTurnRoom, &heading);
+  s.orderedHeading = open ? heading : GeoAngleAdd(s.heading, 90.0f);
 }
 
 // Steering at a point of the formation (a station, a turning point of the

@@ -49,18 +49,12 @@ bool LandAstern(const Ship& s, int32_t length) {
 // shores: it turns to the nearest course with sea ahead for a turning
 // circle, and keeps its course where none has.
 void TurnToOpenSea(Ship& s) {
-  for (int32_t k = 10; k <= 180; k += 10) {
-    for (const float h : {GeoAngleAdd(s.orderedHeading, float(k)), GeoAngleSub(s.orderedHeading, float(k))}) {
-      if (NavTrackClear(s.x, s.y, h, kShipTurnRoom)) {
-        s.orderedHeading = h;
-        return;
-      }
-    }
-  }
+  float heading = s.orderedHeading;
+  NavNearestClearHeading(s.x, s.y, s.orderedHeading, 10, kShipTurnRoom, &heading);
+  s.orderedHeading = heading;
 }
 
 bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
-
 
 void FollowTarget(int16_t i) {
   Ship& s = gShips[i];

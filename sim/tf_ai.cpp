@@ -204,7 +204,7 @@ void AiCheckMissionComplete(int16_t side, int16_t tf) {
   // to intercept the nearest contact, and the intercept hands it straight
   // back to battle while that contact is in sight, steering nothing: its
   // held course is kept off land all the same.
-  const bool inBattle = t.order == ORDER_TACTICAL;
-  if (computerRules || inBattle) Engage(side, tf);
-  if (inBattle || t.order == ORDER_TACTICAL) KeepBattleCourseOffLand(t);
+  const bool cameInBattle = t.order == ORDER_TACTICAL;
+  if (computerRules || cameInBattle) Engage(side, tf);
+  if (cameInBattle || t.order == ORDER_TACTICAL) KeepBattleCourseOffLand(t);
 }
