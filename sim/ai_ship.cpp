@@ -213,8 +213,11 @@ void AiShipDecide(int16_t ship) {
   AiEvadeTorpedoes(ship);
   if (gClock.second % kDecisionSeconds != 0) return;
   Ship& s = gShips[ship];
+  // A ship turning away from land ahead keeps to it until the order step
+  // finds the sea clear: put back in formation or on an attack, it would
+  // steer straight back onto the coast it was turning from.
   if (s.order == ORDER_FORMATION || s.order == ORDER_TORP_EVADE || s.order == ORDER_RUNAWAY ||
-      s.order == ORDER_RETURN_TO_BASE) {
+      s.order == ORDER_RETURN_TO_BASE || s.order == ORDER_AVOID_OBSTACLE) {
     return;
   }
   if (s.taskForce != -1) {

@@ -104,11 +104,14 @@ bool ShipSteerAlongPlot(int16_t ship);
 // force's speed, a member steers for its station on the guide and keeps off
 // the land on the way.
 void ShipKeepFormation(int16_t ship, const TaskForce& tf);
-// The side a ship of a task force puts its rudder to for its ordered
-// heading: -1 port, 1 starboard, 0 on it. The shorter way round, unless
-// even a tight circle that way sweeps over land and the longer way's keeps
-// to the sea.
+// The side a ship of a task force, or one turning away from land, puts its
+// rudder to for its ordered heading: -1 port, 1 starboard, 0 on it. The
+// shorter way round, unless even a tight circle that way sweeps over land
+// and the longer way's keeps to the sea.
 int32_t ShipTurnSide(int16_t ship);
+// Slows a ship whose turn onto its ordered heading would sweep over land to
+// the speed of a tight circle, where that keeps it to the sea.
+void ShipSlowForTurn(int16_t ship);
 // Offset placement: the displacement (*dx, *dy) of a station (ox lateral,
 // positive to starboard; oy longitudinal, negative ahead) on heading h.
 void ShipPlaceOffset(float h, int32_t ox, int32_t oy, int32_t* dx, int32_t* dy);

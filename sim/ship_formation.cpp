@@ -208,6 +208,10 @@ void ShipKeepFormation(int16_t i, const TaskForce& tf) {
   // member turning toward its station, and a guide turned about close along
   // a shore, by the computer's decisions in battle or by its route or
   // intercept once the battle is over.
+  ShipSlowForTurn(i);
+}
+
+void ShipSlowForTurn(int16_t i) {
   Ship& s = gShips[i];
   const int32_t ordered = s.orderedSpeed;
   if (PlanTurn(i).tight) s.orderedSpeed = std::min(ordered, kTightTurnKnots);

@@ -215,7 +215,9 @@ void Checks(int16_t i, int16_t side, bool strategic) {
   const bool guide = tf != nullptr && tf->guide == i;
   if (!strategic) {
     if (gClock.second % 5 == 1 && gPassPhase == 0) {
-      if (gShipAutoFlags[i][kShipAutoNavigation] != 0 && s.order != ORDER_AVOID_OBSTACLE &&
+      // A ship without way on is not standing into danger: at anchor off a
+      // shore it would be put on a reversed course it cannot turn to.
+      if (gShipAutoFlags[i][kShipAutoNavigation] != 0 && s.order != ORDER_AVOID_OBSTACLE && s.speed > 0 &&
           LandAhead(s, guide ? kGuideLookAhead : kLookAhead) && s.rudder == 0) {
         s.order = ORDER_AVOID_OBSTACLE;
         s.orderedHeading = GeoAngleSub(s.orderedHeading, 180.0f);

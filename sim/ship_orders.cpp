@@ -186,7 +186,10 @@ void SetRudder(int16_t i) {
     s.rudder = 2 * ShipTurnSide(i);
     return;
   }
-  s.rudder = d < 0.0f ? -magnitude : magnitude;
+  // Turning away from land, a ship takes the side whose turning circle
+  // keeps to the sea, as a ship of a task force always does.
+  const int32_t side = s.order == ORDER_AVOID_OBSTACLE ? ShipTurnSide(i) : (d < 0.0f ? -1 : 1);
+  s.rudder = side * magnitude;
 }
 
 // Steering at a plotted point as a guide steers at its route point: the
@@ -297,8 +300,11 @@ void ShipExecuteOrders(int16_t i) {
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
       } else if (!NavTrackClear(s.x, s.y, s.orderedHeading, kShipTurnRoom / 2)) {
         TurnToOpenSea(s);
+        ShipSlowForTurn(i);
       } else if (s.heading == s.orderedHeading && !LandAstern(s, kShipTurnRoom)) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
+      } else {
+        ShipSlowForTurn(i);
       }
       break;
     default:

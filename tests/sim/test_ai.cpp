@@ -183,6 +183,36 @@ TEST_F(AiTest, AShipWithoutATargetHuntsTheNearestReportedEnemy) {
   EXPECT_EQ(+gShips[0].orderX, +gBases[0].approachX);
 }
 
+// A ship turning away from land ahead is left on that turn until its order
+// step finds the sea clear: put back in formation, or on an intercept or a
+// gunnery position, it would steer straight back onto the coast.
+TEST_F(AiTest, AShipTurningAwayFromLandKeepsToItsTurn) {
+  struct Case {
+    int8_t taskForce;
+    int16_t mainTarget;
+  };
+  const Case cases[] = {
+      {0, -1},   // a member, which the decisions put back in formation
+      {-1, -1},  // alone, with a reported enemy to hunt
+      {-1, 1},   // alone, with a target for its main battery
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "task force " << int32_t{c.taskForce} << ", target " << c.mainTarget);
+    SetSides(1, 2);
+    MakeShip(0);
+    MakeShip(1, kCentreX + 1000000, kCentreY);
+    gShips[0].mainGunType = kLightGun;
+    gShipContactFlag[1] = 1;
+    gShips[0].taskForce = c.taskForce;
+    gShips[0].mainTarget = c.mainTarget;
+    gShips[0].order = ORDER_AVOID_OBSTACLE;
+    gShips[0].orderedHeading = 270.0f;
+    AiShipDecide(0);
+    EXPECT_EQ(+gShips[0].order, ORDER_AVOID_OBSTACLE);
+    EXPECT_EQ(+gShips[0].orderedHeading, 270.0f);
+  }
+}
+
 TEST_F(AiTest, TaskForcesGetRoutesForTheirMissions) {
   SetSides(1, 1);
   MakeShip(0);

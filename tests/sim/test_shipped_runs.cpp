@@ -380,7 +380,8 @@ class ShippedRunTest : public ::testing::Test {
     SessionBeginNew();
     // The computer's decisions have tests of their own: here every ship
     // steers by the orders it has, sighting or not.
-    for (int16_t k = 0; k < gShipCount; ++k) gShipAutoFlags[k][kShipAutoNavigation] = 0;
+    if (!std::getenv("DIAG_AUTONAV")) for (int16_t k = 0; k < gShipCount; ++k) gShipAutoFlags[k][kShipAutoNavigation] = 0;
+    if (std::getenv("DIAG_AUTOCOMBAT")) gGameOptions.autoCombat = 1;
     if (tactical) {
       for (int16_t k = 0; k < gShipCount; ++k) {
         if (gShips[k].status == SHIPSTATUS_OPERATIONAL) gShips[k].status = SHIPSTATUS_ACTIVE;
@@ -435,6 +436,24 @@ class ShippedRunTest : public ::testing::Test {
       last = gClock;
       ++second;
       MeasureStations(second, track, r);
+      if (const char* w = std::getenv("DIAG_SHIP")) {
+        const int32_t from = std::atoi(std::getenv("DIAG_FROM")), to = std::atoi(std::getenv("DIAG_TO"));
+        for (int16_t k = 0; k < gShipCount; ++k) {
+          const Ship& s = gShips[k];
+          if (second < from || second > to || std::strncmp(s.name, w, std::strlen(w)) != 0) continue;
+          std::printf("%d %s ord %d tf %d x %d y %d land %d hd %.2f oh %.2f spd %d os %d rud %d leaving %d st %d max %d\n", second, s.name, int(s.order), int(s.taskForce), int(s.x), int(s.y), int(OnLand(s)), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.orderedSpeed), int(s.rudder), int(gShipLeavingLand[k]), int(s.status), int(s.maxSpeed));
+        }
+      }
+      if (std::getenv("DIAG_AVOID")) {
+        static int32_t avoidSince[kMaxShips];
+        for (int16_t k = 0; k < gShipCount; ++k) {
+          const Ship& s = gShips[k];
+          if (s.order == ORDER_AVOID_OBSTACLE && AtSea(s)) {
+            if (avoidSince[k] == 0) avoidSince[k] = second;
+            if ((second - avoidSince[k]) % 600 == 599) std::printf("AVOID since %d now %d %s x %d y %d hd %.2f oh %.2f spd %d rud %d leaving %d\n", avoidSince[k], second, Where(s, second).c_str(), int(s.x), int(s.y), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.rudder), int(gShipLeavingLand[k]));
+          } else avoidSince[k] = 0;
+        }
+      }
       if (second % 60 != 0) continue;
       SendLooseShipsHome(r.start, home);
       CheckShips(second, r);
