@@ -441,6 +441,14 @@ class ShippedRunTest : public ::testing::Test {
         for (int16_t k = 0; k < gShipCount; ++k) {
           const Ship& s = gShips[k];
           if (second < from || second > to || std::strncmp(s.name, w, std::strlen(w)) != 0) continue;
+          if (std::getenv("DIAG_GRID") && second == std::atoi(std::getenv("DIAG_GRID"))) {
+            const int32_t cx = (s.x - 600000000) / 100000, cy = (s.y - 600000000) / 100000;
+            std::printf("cell %d %d frac %d %d\n", cx, cy, (s.x - 600000000) % 100000, (s.y - 600000000) % 100000);
+            for (int32_t yy = cy - 4; yy <= cy + 4; ++yy) {
+              for (int32_t xx = cx - 4; xx <= cx + 4; ++xx) std::printf("%c", xx == cx && yy == cy ? '@' : GeoIsLand(xx, yy) ? '#' : '.');
+              std::printf("\n");
+            }
+          }
           std::printf("%d %s ord %d tf %d x %d y %d land %d hd %.2f oh %.2f spd %d os %d rud %d leaving %d st %d max %d\n", second, s.name, int(s.order), int(s.taskForce), int(s.x), int(s.y), int(OnLand(s)), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.orderedSpeed), int(s.rudder), int(gShipLeavingLand[k]), int(s.status), int(s.maxSpeed));
         }
       }
