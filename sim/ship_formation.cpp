@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
+#include <cstring>
 
 #include "core/session.h"
 #include "core/world/calendar.h"
@@ -85,13 +87,19 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
   const float apart = static_cast<float>(DistTo(s, guide.x, guide.y));
   const int32_t ax = guide.x + static_cast<int32_t>(GeoSinDeg(guide.heading) * apart);
   const int32_t ay = guide.y + static_cast<int32_t>(GeoCosDeg(guide.heading) * apart);
+  static const char* diag = std::getenv("DIAG_STEER");
+  const bool d = diag != nullptr && std::strncmp(s.name, diag, std::strlen(diag)) == 0;
   if (open) {
+    if (d) std::printf("  steer station %d %d\n", x, y);
     ShipSteerAt(i, x, y);
   } else if (ShipSeaWay(guide.x, guide.y, ax, ay) && ShipSeaWay(s.x, s.y, ax, ay)) {
+    if (d) std::printf("  steer guide track %d %d guide %d %d hd %.2f\n", ax, ay, guide.x, guide.y, double(guide.heading));
     ShipSteerAt(i, ax, ay);
   } else if (ShipSeaWay(s.x, s.y, guide.x, guide.y)) {
+    if (d) std::printf("  steer guide\n");
     ShipSteerAt(i, guide.x, guide.y);
   } else {
+    if (d) std::printf("  steer route/hold plot %d %d way %d\n", gShipPlots[i][0].x, gShipPlots[i][0].y, int(PointSet(gShipPlots[i][0]) && ShipSeaWay(s.x, s.y, gShipPlots[i][0].x, gShipPlots[i][0].y)));
     PlotPoint* plot = gShipPlots[i];
     const bool due = gPassPhase == 0 && gClock.second % 30 == 0;
     if (due && !(PointSet(plot[0]) && ShipSeaWay(s.x, s.y, plot[0].x, plot[0].y))) {
@@ -106,31 +114,41 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
   }
 }
 
-// The turn of `turn` degrees (negative to port) at `speed` keeps to the
-// sea: its circle, at the turn rate of a task-force rudder order, followed
-// from the heading in chords of 30 degrees.
-bool TurnClear(int16_t i, float turn, int32_t speed) {
+// The turn of `turn` degrees (negative to port), begun at `speed` and
+// slowing toward `slowTo`, keeps to the sea: its circle, at the turn rate of
+// a task-force rudder order, followed from the heading in chords of 30
+// degrees. A ship loses its way slowly, so each chord is swept at the speed
+// the ship still has at its start: a turn counted on a tight circle begun at
+// speed sweeps wide before the circle tightens.
+bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
   const Ship& s = gShips[i];
   if (std::fabs(turn) <= 10.0f || speed <= 0) return true;
   const float rate = std::max(150.0f, static_cast<float>(ShipTurnRate(i)));
   constexpr float kRadian = 3.14159265f / 180.0f;
+  constexpr float kChord = 30.0f;
   const float perPass = 2.0f * (rate / 182.0f * 0.5f) / 3.0f * kRadian;
-  const float r = static_cast<float>(ShipStepUnits(speed)) / perPass;
+  // Knots lost in the passes a chord takes, as the move step slows a ship.
+  const float lostPerChord = static_cast<float>(ShipDeceleration(i)) / 15.0f / 1000.0f * (kChord * kRadian / perPass);
   const float side = turn < 0.0f ? -1.0f : 1.0f;
-  const float h0 = s.heading * kRadian;
+  float knots = static_cast<float>(speed);
+  float h = s.heading * kRadian;
   int32_t x = s.x;
   int32_t y = s.y;
   for (float turned = 0.0f; turned < std::fabs(turn);) {
-    turned = std::min(turned + 30.0f, std::fabs(turn));
+    const float chord = std::min(kChord, std::fabs(turn) - turned);
+    turned += chord;
     // Turned by a to the side `side`, a ship on a circle of radius r has
-    // moved side x r x (cos h0 - cos h, sin h0 - sin h), h = h0 + side x a
+    // moved side x r x (cos h - cos h', sin h - sin h'), h' = h + side x a
     // (x eastward, y southward, headings clockwise from north).
-    const float h = h0 + side * turned * kRadian;
-    const int32_t nx = s.x + static_cast<int32_t>(side * r * (std::cos(h0) - std::cos(h)));
-    const int32_t ny = s.y + static_cast<int32_t>(side * r * (std::sin(h0) - std::sin(h)));
+    const float r = static_cast<float>(ShipStepUnits(static_cast<int32_t>(std::ceil(knots)))) / perPass;
+    const float next = h + side * chord * kRadian;
+    const int32_t nx = x + static_cast<int32_t>(side * r * (std::cos(h) - std::cos(next)));
+    const int32_t ny = y + static_cast<int32_t>(side * r * (std::sin(h) - std::sin(next)));
     if (!ShipSeaWay(x, y, nx, ny)) return false;
     x = nx;
     y = ny;
+    h = next;
+    knots = std::max(static_cast<float>(slowTo), knots - lostPerChord * chord / kChord);
   }
   return true;
 }
@@ -151,10 +169,10 @@ TurnPlan PlanTurn(int16_t i) {
   const float shorter = GeoAngleDiff(s.heading, s.orderedHeading);
   const float longer = shorter < 0.0f ? shorter + 360.0f : shorter - 360.0f;
   const int32_t tight = std::min(+s.speed, kTightTurnKnots);
-  if (TurnClear(i, shorter, s.speed)) return {shorter, false};
-  if (TurnClear(i, shorter, tight)) return {shorter, true};
-  if (TurnClear(i, longer, s.speed)) return {longer, false};
-  if (TurnClear(i, longer, tight)) return {longer, true};
+  if (TurnClear(i, shorter, s.speed, s.speed)) return {shorter, false};
+  if (TurnClear(i, shorter, s.speed, tight)) return {shorter, true};
+  if (TurnClear(i, longer, s.speed, s.speed)) return {longer, false};
+  if (TurnClear(i, longer, s.speed, tight)) return {longer, true};
   return {shorter, true};
 }
 

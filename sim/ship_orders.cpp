@@ -342,10 +342,12 @@ void ShipKeepStation(int16_t i, int32_t d) {
     }
   } else if (d > 20000) {
     // The station lies behind the beam, to either side: wait for it on the
-    // guide's (or target's) course.
+    // guide's (or target's) course. Where that course from here runs onto
+    // land within a turning circle (a shore close ahead, a route point round
+    // the land astern), the ship waits turning toward the point instead.
     if (std::fabs(GeoAngleDiff(s.orderedHeading, s.heading)) > 90.0f) {
       if (guide != nullptr) {
-        s.orderedHeading = guide->heading;
+        if (ShipSeaAlong(s.x, s.y, guide->heading, kShipTurnRoom)) s.orderedHeading = guide->heading;
         s.orderedSpeed = guide->orderedSpeed / 4;
       } else if (target != nullptr) {
         s.orderedHeading = target->heading;
