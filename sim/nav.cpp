@@ -159,15 +159,7 @@ bool NavSegmentClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 }
 
 bool NavNearestClearHeading(int32_t x, int32_t y, float from, int32_t step, int32_t length, float* heading) {
-  for (int32_t k = step; k <= 180; k += step) {
-    for (const float h : {GeoAngleAdd(from, float(k)), GeoAngleSub(from, float(k))}) {
-      if (NavTrackClear(x, y, h, length)) {
-        *heading = h;
-        return true;
-      }
-    }
-  }
-  return false;
+  return NavNearestHeading(from, step, [&](float h) { return NavTrackClear(x, y, h, length); }, heading);
 }
 
 float NavSeaHeading(int32_t x, int32_t y, float bearing, int32_t length) {

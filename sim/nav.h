@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/world/geo.h"
 #include "core/world/geo_route.h"
 
 // Plans a sea route for the ship (the task force's guide) to the target and
@@ -33,8 +34,23 @@ bool NavTrackClear(int32_t x, int32_t y, float heading, int32_t length);
 inline constexpr int32_t kNavTrackLookAhead = 500000;
 
 // The heading nearest `from`, turned by whole multiples of `step` degrees,
-// starboard before port, as far as turning about, whose track from (x, y)
-// keeps off land for length world units; false where none does.
+// starboard before port, as far as turning about, that `accept` takes;
+// false where it takes none.
+template <typename Accept>
+bool NavNearestHeading(float from, int32_t step, Accept accept, float* heading) {
+  for (int32_t k = step; k <= 180; k += step) {
+    for (const float h : {GeoAngleAdd(from, float(k)), GeoAngleSub(from, float(k))}) {
+      if (accept(h)) {
+        *heading = h;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The nearest such heading whose track from (x, y) keeps off land for
+// length world units.
 bool NavNearestClearHeading(int32_t x, int32_t y, float from, int32_t step, int32_t length, float* heading);
 
 // The heading a ship at (x, y) steers for a bearing over length world units:

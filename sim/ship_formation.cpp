@@ -153,28 +153,32 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
   return true;
 }
 
-// How a ship turns onto its ordered heading: by how many degrees (negative
-// to port), and whether slowly, to tighten its circle.
+// How a ship turns onto a heading: by how many degrees (negative to port),
+// whether slowly, to tighten its circle, and whether that turn keeps to
+// the sea at all.
 struct TurnPlan {
   float turn;
   bool tight;
+  bool clear;
 };
 
 // The shorter way round, slowed where only a tight circle keeps to the sea;
 // where even that sweeps over land, as with a shore closer on the turning
 // side than a tight circle is wide, the longer way round, on which the ship
 // turns away from the shore.
-TurnPlan PlanTurn(int16_t i) {
+TurnPlan PlanTurnTo(int16_t i, float heading) {
   const Ship& s = gShips[i];
-  const float shorter = GeoAngleDiff(s.heading, s.orderedHeading);
+  const float shorter = GeoAngleDiff(s.heading, heading);
   const float longer = shorter < 0.0f ? shorter + 360.0f : shorter - 360.0f;
   const int32_t tight = std::min(+s.speed, kTightTurnKnots);
-  if (TurnClear(i, shorter, s.speed, s.speed)) return {shorter, false};
-  if (TurnClear(i, shorter, s.speed, tight)) return {shorter, true};
-  if (TurnClear(i, longer, s.speed, s.speed)) return {longer, false};
-  if (TurnClear(i, longer, s.speed, tight)) return {longer, true};
-  return {shorter, true};
+  if (TurnClear(i, shorter, s.speed, s.speed)) return {shorter, false, true};
+  if (TurnClear(i, shorter, s.speed, tight)) return {shorter, true, true};
+  if (TurnClear(i, longer, s.speed, s.speed)) return {longer, false, true};
+  if (TurnClear(i, longer, s.speed, tight)) return {longer, true, true};
+  return {shorter, true, false};
 }
+
+TurnPlan PlanTurn(int16_t i) { return PlanTurnTo(i, gShips[i].orderedHeading); }
 
 // Steering at a station kept on the guide of the ship's task force.
 void KeepFormation(int16_t i, const TaskForce& tf) {
@@ -234,6 +238,8 @@ void ShipSlowForTurn(int16_t i) {
   const int32_t ordered = s.orderedSpeed;
   if (PlanTurn(i).tight) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
 }
+
+bool ShipCanTurnTo(int16_t i, float heading) { return PlanTurnTo(i, heading).clear; }
 
 int32_t ShipTurnSide(int16_t i) {
   const Ship& s = gShips[i];

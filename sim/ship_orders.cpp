@@ -44,13 +44,21 @@ bool LandAstern(const Ship& s, int32_t length) {
   return !ShipSeaAlong(s.x, s.y, GeoAngleAdd(s.heading, 180.0f), length);
 }
 
-// Off the land it struck, a ship whose reversed course runs onto land again
-// within a turning circle (a channel, a bay) would shuttle between the two
-// shores: it turns to the nearest course with sea ahead for a turning
-// circle, and keeps its course where none has.
-void TurnToOpenSea(Ship& s) {
+// Turned away from land, a ship whose new course runs onto land again
+// within a turning circle (a channel, a bay), or which it cannot turn onto
+// without sweeping over land, would shuttle between the shores or run onto
+// one on the way round: it turns to the nearest course with sea ahead for a
+// turning circle that it can turn onto on the sea, and keeps its course
+// where none has.
+bool CourseOpen(int16_t i, float heading) {
+  const Ship& s = gShips[i];
+  return NavTrackClear(s.x, s.y, heading, kShipTurnRoom / 2) && ShipCanTurnTo(i, heading);
+}
+
+void TurnToOpenSea(int16_t i) {
+  Ship& s = gShips[i];
   float heading = s.orderedHeading;
-  NavNearestClearHeading(s.x, s.y, s.orderedHeading, 10, kShipTurnRoom, &heading);
+  NavNearestHeading(s.orderedHeading, 10, [&](float h) { return CourseOpen(i, h); }, &heading);
   s.orderedHeading = heading;
 }
 
@@ -298,8 +306,8 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
-      } else if (!NavTrackClear(s.x, s.y, s.orderedHeading, kShipTurnRoom / 2)) {
-        TurnToOpenSea(s);
+      } else if (!CourseOpen(i, s.orderedHeading)) {
+        TurnToOpenSea(i);
         ShipSlowForTurn(i);
       } else if (s.heading == s.orderedHeading && !LandAstern(s, kShipTurnRoom)) {
         s.order = ShipTf(i) != nullptr ? ORDER_FORMATION : ORDER_NONE;
