@@ -175,6 +175,10 @@ TurnPlan PlanTurnTo(int16_t i, float heading) {
   if (TurnClear(i, shorter, s.speed, tight)) return {shorter, true, true};
   if (TurnClear(i, longer, s.speed, s.speed)) return {longer, false, true};
   if (TurnClear(i, longer, s.speed, tight)) return {longer, true, true};
+  // No way round keeps to the sea: a ship already turning keeps on round,
+  // since putting its rudder over the other way loses the turn it has made
+  // and carries it on along its heading.
+  if (s.rudder != 0 && (s.rudder < 0) != (shorter < 0.0f)) return {longer, true, false};
   return {shorter, true, false};
 }
 
@@ -244,5 +248,11 @@ bool ShipCanTurnTo(int16_t i, float heading) { return PlanTurnTo(i, heading).cle
 int32_t ShipTurnSide(int16_t i) {
   const Ship& s = gShips[i];
   if (s.heading == s.orderedHeading) return 0;
+  static const char* diag = std::getenv("DIAG_STEER");
+  if (diag != nullptr && std::strncmp(s.name, diag, std::strlen(diag)) == 0) {
+    const float sh = GeoAngleDiff(s.heading, s.orderedHeading);
+    const float lo = sh < 0.0f ? sh + 360.0f : sh - 360.0f;
+    std::printf("  plan turn %.1f: short %d short-tight %d long %d long-tight %d\n", double(sh), TurnClear(i, sh, s.speed, s.speed), TurnClear(i, sh, s.speed, 5), TurnClear(i, lo, s.speed, s.speed), TurnClear(i, lo, s.speed, 5));
+  }
   return PlanTurn(i).turn < 0.0f ? -1 : 1;
 }
