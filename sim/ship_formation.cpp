@@ -116,8 +116,8 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
 
 // The turn of `turn` degrees (negative to port), begun at `speed` and
 // slowing toward `slowTo`, keeps to the sea: its circle, at the turn rate of
-// a task-force rudder order, followed from the heading in chords of 30
-// degrees. A ship loses its way slowly, so each chord is swept at the speed
+// a task-force rudder order, followed from the heading in chords of at most
+// 10 degrees, which lie within a few hundred units of it. A ship loses its way slowly, so each chord is swept at the speed
 // the ship still has at its start: a turn counted on a tight circle begun at
 // speed sweeps wide before the circle tightens.
 bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
@@ -125,7 +125,7 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
   if (std::fabs(turn) <= 10.0f || speed <= 0) return true;
   const float rate = std::max(150.0f, static_cast<float>(ShipTurnRate(i)));
   constexpr float kRadian = 3.14159265f / 180.0f;
-  constexpr float kChord = 30.0f;
+  constexpr float kChord = 10.0f;
   const float perPass = 2.0f * (rate / 182.0f * 0.5f) / 3.0f * kRadian;
   // Knots lost in the passes a chord takes, as the move step slows a ship.
   const float lostPerChord = static_cast<float>(ShipDeceleration(i)) / 15.0f / 1000.0f * (kChord * kRadian / perPass);
@@ -135,7 +135,13 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
   int32_t x = s.x;
   int32_t y = s.y;
   for (float turned = 0.0f; turned < std::fabs(turn);) {
-    const float chord = std::min(kChord, std::fabs(turn) - turned);
+    // A chord also ends where the heading crosses north, east, south or
+    // west: there the circle is farthest out across the chord's line.
+    const float toCardinal = side > 0.0f ? 90.0f - std::fmod(GeoAngleAdd(s.heading, turned), 90.0f)
+                                         : std::fmod(GeoAngleSub(s.heading, turned), 90.0f);
+    // (A crossing a hair away is taken with the next chord: a chord as fine
+    // as the float's grain would never add to the angle turned.)
+    const float chord = std::min({kChord, std::fabs(turn) - turned, toCardinal > 0.5f ? toCardinal : kChord});
     turned += chord;
     // Turned by a to the side `side`, a ship on a circle of radius r has
     // moved side x r x (cos h - cos h', sin h - sin h'), h' = h + side x a
