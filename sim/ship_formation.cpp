@@ -115,14 +115,18 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
 }
 
 // The turn of `turn` degrees (negative to port), begun at `speed` and
-// slowing toward `slowTo`, keeps to the sea: its circle, at the turn rate of
-// a task-force rudder order, followed from the heading in chords of at most
-// 10 degrees, which lie within a few hundred units of it. A ship loses its way slowly, so each chord is swept at the speed
-// the ship still has at its start: a turn counted on a tight circle begun at
-// speed sweeps wide before the circle tightens.
-bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
+// slowing toward `slowTo`, keeps to the sea, and so does the new course from
+// where the turn ends for `ahead` units: the circle, at the turn rate of a
+// task-force rudder order, is followed from the heading in chords of at
+// most 10 degrees, which lie within a few hundred units of it. A ship loses
+// its way slowly, so each chord is swept at the speed the ship still has at
+// its start: a turn counted on a tight circle begun at speed sweeps wide
+// before the circle tightens. A turn about carries a ship two circles' width
+// across, so the sea ahead of it then is not the sea ahead of it now.
+bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t ahead) {
   const Ship& s = gShips[i];
-  if (std::fabs(turn) <= 10.0f || speed <= 0) return true;
+  const float course = GeoAngleAdd(s.heading, turn);
+  if (std::fabs(turn) <= 10.0f || speed <= 0) return ahead <= 0 || NavTrackClear(s.x, s.y, course, ahead);
   const float rate = std::max(150.0f, static_cast<float>(ShipTurnRate(i)));
   constexpr float kRadian = 3.14159265f / 180.0f;
   constexpr float kChord = 10.0f;
@@ -156,12 +160,12 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo) {
     h = next;
     knots = std::max(static_cast<float>(slowTo), knots - lostPerChord * chord / kChord);
   }
-  return true;
+  return ahead <= 0 || NavTrackClear(x, y, course, ahead);
 }
 
 // How a ship turns onto a heading: by how many degrees (negative to port),
-// whether slowly, to tighten its circle, and whether that turn keeps to
-// the sea at all.
+// whether slowly, to tighten its circle, and whether that turn (and the
+// course after it, where asked) keeps to the sea at all.
 struct TurnPlan {
   float turn;
   bool tight;
@@ -172,15 +176,15 @@ struct TurnPlan {
 // where even that sweeps over land, as with a shore closer on the turning
 // side than a tight circle is wide, the longer way round, on which the ship
 // turns away from the shore.
-TurnPlan PlanTurnTo(int16_t i, float heading) {
+TurnPlan PlanTurnTo(int16_t i, float heading, int32_t ahead) {
   const Ship& s = gShips[i];
   const float shorter = GeoAngleDiff(s.heading, heading);
   const float longer = shorter < 0.0f ? shorter + 360.0f : shorter - 360.0f;
   const int32_t tight = std::min(+s.speed, kTightTurnKnots);
-  if (TurnClear(i, shorter, s.speed, s.speed)) return {shorter, false, true};
-  if (TurnClear(i, shorter, s.speed, tight)) return {shorter, true, true};
-  if (TurnClear(i, longer, s.speed, s.speed)) return {longer, false, true};
-  if (TurnClear(i, longer, s.speed, tight)) return {longer, true, true};
+  if (TurnClear(i, shorter, s.speed, s.speed, ahead)) return {shorter, false, true};
+  if (TurnClear(i, shorter, s.speed, tight, ahead)) return {shorter, true, true};
+  if (TurnClear(i, longer, s.speed, s.speed, ahead)) return {longer, false, true};
+  if (TurnClear(i, longer, s.speed, tight, ahead)) return {longer, true, true};
   // No way round keeps to the sea: a ship already turning keeps on round,
   // since putting its rudder over the other way loses the turn it has made
   // and carries it on along its heading.
@@ -188,7 +192,14 @@ TurnPlan PlanTurnTo(int16_t i, float heading) {
   return {shorter, true, false};
 }
 
-TurnPlan PlanTurn(int16_t i) { return PlanTurnTo(i, gShips[i].orderedHeading); }
+// The turn onto the ordered heading: the way round after which the course
+// has sea ahead, where one has; else the way round that keeps to the sea
+// while turning (a station by a shore, whose course the steering minds).
+TurnPlan PlanTurn(int16_t i) {
+  const float heading = gShips[i].orderedHeading;
+  const TurnPlan open = PlanTurnTo(i, heading, kShipTurnRoom / 2);
+  return open.clear ? open : PlanTurnTo(i, heading, 0);
+}
 
 // Steering at a station kept on the guide of the ship's task force.
 void KeepFormation(int16_t i, const TaskForce& tf) {
@@ -249,16 +260,10 @@ void ShipSlowForTurn(int16_t i) {
   if (PlanTurn(i).tight) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
 }
 
-bool ShipCanTurnTo(int16_t i, float heading) { return PlanTurnTo(i, heading).clear; }
+bool ShipCourseOpen(int16_t i, float heading) { return PlanTurnTo(i, heading, kShipTurnRoom / 2).clear; }
 
 int32_t ShipTurnSide(int16_t i) {
   const Ship& s = gShips[i];
   if (s.heading == s.orderedHeading) return 0;
-  static const char* diag = std::getenv("DIAG_STEER");
-  if (diag != nullptr && std::strncmp(s.name, diag, std::strlen(diag)) == 0) {
-    const float sh = GeoAngleDiff(s.heading, s.orderedHeading);
-    const float lo = sh < 0.0f ? sh + 360.0f : sh - 360.0f;
-    std::printf("  plan turn %.1f: short %d short-tight %d long %d long-tight %d\n", double(sh), TurnClear(i, sh, s.speed, s.speed), TurnClear(i, sh, s.speed, 5), TurnClear(i, lo, s.speed, s.speed), TurnClear(i, lo, s.speed, 5));
-  }
   return PlanTurn(i).turn < 0.0f ? -1 : 1;
 }

@@ -13,6 +13,7 @@
 #include "core/world/geo_land.h"
 #include "core/world/rand.h"
 #include "core/world/sight.h"
+#include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "sim/ai.h"
 #include "sim/nav.h"
@@ -50,16 +51,33 @@ bool LandAstern(const Ship& s, int32_t length) {
 // one on the way round: it turns to the nearest course with sea ahead for a
 // turning circle that it can turn onto on the sea, and keeps its course
 // where none has.
-bool CourseOpen(int16_t i, float heading) {
-  const Ship& s = gShips[i];
-  return NavTrackClear(s.x, s.y, heading, kShipTurnRoom / 2) && ShipCanTurnTo(i, heading);
-}
-
 void TurnToOpenSea(int16_t i) {
   Ship& s = gShips[i];
   float heading = s.orderedHeading;
-  NavNearestHeading(s.orderedHeading, 10, [&](float h) { return CourseOpen(i, h); }, &heading);
+  NavNearestHeading(s.orderedHeading, 10, [&](float h) { return ShipCourseOpen(i, h); }, &heading);
   s.orderedHeading = heading;
+}
+
+// Land within a turning room of the ship, to any side.
+bool LandNear(const Ship& s) {
+  const auto cell = [](int32_t v) {
+    return int32_t(std::floor((double(v) - kLandMapOrigin) / kLandCellSize));
+  };
+  return !GeoSeaRect(cell(s.x - kShipTurnRoom) - 1, cell(s.y - kShipTurnRoom) - 1, cell(s.x + kShipTurnRoom) + 1,
+                     cell(s.y + kShipTurnRoom) + 1);
+}
+
+// Automatic navigation keeps a ship under way off the land, whatever its
+// orders steer it at: a station by a shore, a firing position, a point of
+// its route or a course held in battle. An ordered course that runs onto
+// land within half a turning circle, or that the ship cannot turn onto
+// without sweeping over land, gives way to the nearest course it can.
+void KeepOffLand(int16_t i) {
+  Ship& s = gShips[i];
+  if (gShipAutoFlags[i][kShipAutoNavigation] == 0 || s.speed <= 0 || gShipLeavingLand[i] != 0) return;
+  if (!LandNear(s) || ShipCourseOpen(i, s.orderedHeading)) return;
+  TurnToOpenSea(i);
+  ShipSlowForTurn(i);
 }
 
 bool TrackSet(int16_t i) { return gTrackHistory[i][0].state == kTrackPointSet; }
@@ -306,7 +324,7 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
-      } else if (!CourseOpen(i, s.orderedHeading)) {
+      } else if (!ShipCourseOpen(i, s.orderedHeading)) {
         TurnToOpenSea(i);
         ShipSlowForTurn(i);
       } else if (s.heading == s.orderedHeading && !LandAstern(s, kShipTurnRoom)) {
@@ -318,6 +336,7 @@ void ShipExecuteOrders(int16_t i) {
     default:
       break;
   }
+  KeepOffLand(i);
   SetRudder(i);
 }
 
