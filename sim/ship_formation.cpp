@@ -192,13 +192,18 @@ TurnPlan PlanTurnTo(int16_t i, float heading, int32_t ahead) {
   return {shorter, true, false};
 }
 
-// The turn onto the ordered heading: the way round after which the course
-// has sea ahead, where one has; else the way round that keeps to the sea
-// while turning (a station by a shore, whose course the steering minds).
+// The turn onto the ordered heading. A ship turning away from land takes
+// the way round after which its course has sea ahead, where one has: the
+// course was chosen for it. Otherwise the way round that keeps to the sea
+// while turning: a station by a shore, a route's leg past a coast's corner,
+// whose steering minds the course.
 TurnPlan PlanTurn(int16_t i) {
-  const float heading = gShips[i].orderedHeading;
-  const TurnPlan open = PlanTurnTo(i, heading, kShipTurnRoom / 2);
-  return open.clear ? open : PlanTurnTo(i, heading, 0);
+  const Ship& s = gShips[i];
+  if (s.order == ORDER_AVOID_OBSTACLE) {
+    const TurnPlan open = PlanTurnTo(i, s.orderedHeading, kShipTurnRoom / 2);
+    if (open.clear) return open;
+  }
+  return PlanTurnTo(i, s.orderedHeading, 0);
 }
 
 // Steering at a station kept on the guide of the ship's task force.
