@@ -178,19 +178,30 @@ void StationPoint(const TaskForce& tf, int16_t k, int32_t* x, int32_t* y) {
 constexpr int32_t kStationBand = 20000;
 
 // Members the order step holds still while their guide is at rest, and
-// that cannot be expected to close on their stations then:
-// - in tactical movement, a member whose station lies abaft its beam, beyond
-//   the band, waits for the station to come up on the guide's course at a
-//   quarter of the guide's speed: none at rest, so it stays where the stop
-//   left it. The stop leaves members beyond the band in two ways: one that
+// that cannot be expected to close on their stations then. A guide comes to
+// rest when its force's order ends in a stop: an intercept completed by a
+// force under the player's direct command, or the end of a route of the
+// player's side, where the force reports its orders done and stops, and no
+// mission logic gives a force of the player's side a new route, whatever
+// its computer-control flag says: it waits for the player's orders.
+// - A member whose station lies abaft its beam, beyond the band, waits for
+//   the station to come up on the guide's course at a quarter of the guide's
+//   speed: none at rest, so it stays where the stop left it. In tactical
+//   movement the stop leaves members beyond the band in two ways: one that
 //   the band's two knots over the guide's speed (which take no account of
 //   where the station lies) kept at the band's edge ahead of its station
 //   runs on past that edge while the force slows, by what its higher speed
 //   gains during the stop (up to 17,000 units); and a station placed by
 //   whole degrees of the guide's heading jumps by a degree's arc of its
 //   offset (21,000 units at 1,200,000 abeam) when the guide's heading
-//   crosses a whole degree as it stops;
-// - in strategic movement, a force that the computer holds back on its route
+//   crosses a whole degree as it stops. In strategic movement the stop
+//   halts every member dead where it stands, and a guide its last steering
+//   left off its ordered heading keeps its rudder over at rest and so
+//   records a turning point under itself: a member in line ahead sails up
+//   the wake toward that point at the band's two knots, far past its
+//   station, until it is within its arrival radius of the point, and then
+//   waits for the station abaft it.
+// - In strategic movement, a force that the computer holds back on its route
 //   until its arrival falls in its mission's hours is stopped dead on every
 //   pass, each member with it, wherever it stands.
 bool HeldAtRest(int16_t side, const TaskForce& tf, int16_t k, int32_t x, int32_t y, int32_t d) {
@@ -201,7 +212,7 @@ bool HeldAtRest(int16_t side, const TaskForce& tf, int16_t k, int32_t x, int32_t
                        tf.mission == TFMISSION_TRANSPORT;
     const bool route = tf.order >= ORDER_FOLLOW_PLOT && tf.order <= ORDER_PATROL_BOX;
     const bool computer = side != gPlayerSide || gGameOptions.autoCombat != 0;
-    return timed && route && computer && tf.orderedSpeed == 0;
+    if (timed && route && computer && tf.orderedSpeed == 0) return true;
   }
   const Ship& s = gShips[k];
   if (s.speed != 0 || d <= kStationBand || gTrackHistory[k][0].state == kTrackPointSet) return false;
