@@ -146,4 +146,50 @@ TEST_F(FormationCoastTest, ShipsOfATaskForceKeepOffARealCoast) {
   }
 }
 
+// A destroyer whose land look-ahead has turned it about in the fjord, at
+// the speed it had, stays on that turn until the sea ahead is clear (the
+// computer's decisions leave it to it), takes the way round and the course
+// that keep it off the shores, and then goes back to its force's orders.
+TEST_F(FormationCoastTest, AShipTurnedAboutFromLandAtSpeedKeepsOffTheFjordsShores) {
+  gTheatre = THEATRE_NORTH_CAPE;
+  ScenLoadTheatreMaps();
+  gGameOptions.aground = 1;
+  const struct {
+    const char* what;
+    Placed ship;
+  } kCases[] = {
+      // Heading south-east in a channel two cells wide, the shore close on
+      // its starboard side: the shorter way round sweeps over it before the
+      // ship has lost its way.
+      {"in a narrow channel", {767200320, 711210176, 127.57f, 274.04f, 21, 35, 576}},
+      // Heading east at full speed, an islet inside the circle of the
+      // shorter way round.
+      {"with an islet inside its circle", {765341248, 711170880, 97.8f, 276.0f, 24, 36, 508}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SetSides(1, 0);
+    Ship& s = Place(0, c.ship);
+    gShipAutoFlags[0][kShipAutoNavigation] = 1;
+    TaskForce& tf = MakeTf(0, 0, {0}, FORMATION_LINE_AHEAD);
+    tf.orderedSpeed = static_cast<int16_t>(c.ship.speed);
+    s.order = ORDER_AVOID_OBSTACLE;
+    ASSERT_FALSE(OnLand(s));
+    int32_t ashore = 0;
+    int32_t avoiding = 0;
+    for (int32_t second = 1; second <= 900; ++second) {
+      gClock.second = static_cast<int16_t>(second % 60);
+      for (const int32_t phase : {0, 2, 4}) {
+        gPassPhase = phase;
+        ShipMoveAll();
+        ashore += OnLand(s) ? 1 : 0;
+      }
+      avoiding += s.order == ORDER_AVOID_OBSTACLE ? 1 : 0;
+    }
+    EXPECT_EQ(ashore, 0);
+    EXPECT_EQ(+s.order, ORDER_FORMATION);
+    EXPECT_GT(avoiding, 20) << "held on its turn past the computer's decisions";
+  }
+}
+
 }  // namespace

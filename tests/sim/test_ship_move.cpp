@@ -316,6 +316,15 @@ TEST_F(ShipMoveTest, LookAheadTurnsAnAutomaticShipAwayFromLand) {
   Pass(0);
   EXPECT_EQ(+manual.order, ORDER_NONE);
   EXPECT_EQ(+manual.orderedHeading, 0.0f);
+
+  // A ship at anchor off the coast is in no danger: turned about, it could
+  // never come round to the course without way on.
+  Ship& anchored = MakeShip(0, LandWorld(1600), LandWorld(1200));
+  gShipAutoFlags[0][kShipAutoNavigation] = 1;
+  gClock.second = 1;
+  Pass(0);
+  EXPECT_EQ(+anchored.order, ORDER_NONE);
+  EXPECT_EQ(+anchored.orderedHeading, 0.0f);
 }
 
 TEST_F(ShipMoveTest, CollisionsByTheAngleBetweenTheShips) {

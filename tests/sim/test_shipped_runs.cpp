@@ -460,7 +460,7 @@ class ShippedRunTest : public ::testing::Test {
               std::printf("\n");
             }
           }
-          std::printf("%d %s ord %d tf %d x %d y %d land %d hd %.2f oh %.2f spd %d os %d rud %d leaving %d st %d max %d\n", second, s.name, int(s.order), int(s.taskForce), int(s.x), int(s.y), int(OnLand(s)), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.orderedSpeed), int(s.rudder), int(gShipLeavingLand[k]), int(s.status), int(s.maxSpeed));
+          std::printf("%d %s ord %d tf %d x %d y %d land %d hd %.2f oh %.2f spd %d os %d rud %d leaving %d st %d max %d tr %d\n", second, s.name, int(s.order), int(s.taskForce), int(s.x), int(s.y), int(OnLand(s)), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.orderedSpeed), int(s.rudder), int(gShipLeavingLand[k]), int(s.status), int(s.maxSpeed), int(s.turnRate));
         }
       }
       if (std::getenv("DIAG_AVOID")) {
