@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
-#include <cstring>
 
 #include "core/session.h"
 #include "core/world/calendar.h"
@@ -87,19 +85,13 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
   const float apart = static_cast<float>(DistTo(s, guide.x, guide.y));
   const int32_t ax = guide.x + static_cast<int32_t>(GeoSinDeg(guide.heading) * apart);
   const int32_t ay = guide.y + static_cast<int32_t>(GeoCosDeg(guide.heading) * apart);
-  static const char* diag = std::getenv("DIAG_STEER");
-  const bool d = diag != nullptr && std::strncmp(s.name, diag, std::strlen(diag)) == 0;
   if (open) {
-    if (d) std::printf("  steer station %d %d\n", x, y);
     ShipSteerAt(i, x, y);
   } else if (ShipSeaWay(guide.x, guide.y, ax, ay) && ShipSeaWay(s.x, s.y, ax, ay)) {
-    if (d) std::printf("  steer guide track %d %d guide %d %d hd %.2f\n", ax, ay, guide.x, guide.y, double(guide.heading));
     ShipSteerAt(i, ax, ay);
   } else if (ShipSeaWay(s.x, s.y, guide.x, guide.y)) {
-    if (d) std::printf("  steer guide\n");
     ShipSteerAt(i, guide.x, guide.y);
   } else {
-    if (d) std::printf("  steer route/hold plot %d %d way %d\n", gShipPlots[i][0].x, gShipPlots[i][0].y, int(PointSet(gShipPlots[i][0]) && ShipSeaWay(s.x, s.y, gShipPlots[i][0].x, gShipPlots[i][0].y)));
     PlotPoint* plot = gShipPlots[i];
     const bool due = gPassPhase == 0 && gClock.second % 30 == 0;
     if (due && !(PointSet(plot[0]) && ShipSeaWay(s.x, s.y, plot[0].x, plot[0].y))) {
