@@ -157,8 +157,22 @@ void AiPickOperationArea(int16_t side, int16_t tf, int32_t k) {
   const int32_t x = int32_t(int64_t(area.x0) + int64_t(RandBelow(nx)) * kGridStep);
   const int32_t y = int32_t(int64_t(area.y0) + int64_t(RandBelow(ny)) * kGridStep);
   TfClearWaypoints(side, tf);
+  t.route[0] = {x, y};
+  // A point drawn on land, or one no sea route leads to, is given up as an
+  // unreachable stand-off point is: aimed at it, the guide would follow the
+  // coast toward it and at last steer straight over the land. The task
+  // force is left without an order on its course, and its next pass draws
+  // again.
+  const bool reachable = !OnLand(x, y) && (GeoSeaLineClear(g.x, g.y, x, y) != 0 ||
+                                           NavFindPath(tf, side, t.guide, x, y) == 0);
+  if (!reachable) {
+    TfClearWaypoints(side, tf);
+    t.destX = -1;
+    t.destY = -1;
+    t.order = ORDER_NONE;
+    return;
+  }
   t.destX = x;
   t.destY = y;
-  t.route[0] = {x, y};
-  SailTo(side, tf, t.guide, x, y);
+  t.order = ORDER_FOLLOW_PLOT;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/world/cust.h"
+#include "core/world/geo_route.h"
 #include "core/world/scen.h"
 #include "sim/ai.h"
 #include "sim/tf.h"
@@ -251,6 +252,61 @@ TEST_F(AiTest, TaskForcesGetRoutesForTheirMissions) {
   AiTfReact(1, 0);
   EXPECT_EQ(+t.order, ORDER_PATROL_BOX);
   EXPECT_EQ(+t.route[3].x, +gShips[1].x + 300000);
+}
+
+// The random point of an operation area is sailed to only where the sea
+// leads there: aimed at a point on land, or at a lake no route reaches, the
+// guide would steer along the coast toward it and at last over the land.
+// The task force is left without an order instead, and draws again.
+TEST_F(AiTest, AnOperationAreaPointTheSeaDoesNotLeadToIsGivenUp) {
+  // A lake of one path-grid cell east of the guide, ringed by land.
+  constexpr int32_t kLakeColumn = 140;
+  constexpr int32_t kLakeRow = 75;
+  PaintBlock(kLakeColumn - 1, kLakeRow - 1, kLakeColumn + 1, kLakeRow + 1);
+  gPathGridBlock[kLakeRow * kPathGridColumns + kLakeColumn] = 0;
+  for (int32_t r = kLakeRow * 16; r < kLakeRow * 16 + 16; ++r) {
+    for (int32_t c = kLakeColumn * 16; c < kLakeColumn * 16 + 16; ++c) land_[size_t(r) * kLandMapColumns + c] = 0;
+  }
+  ApplyLand();
+  const int32_t lakeX = kLandMapOrigin + kLakeColumn * kGeoPathCellUnits + kGeoPathCellUnits / 2;
+  const int32_t lakeY = kLandMapOrigin + kLakeRow * kGeoPathCellUnits + kGeoPathCellUnits / 2;
+  const int32_t shoreX = kLandMapOrigin + (kLakeColumn - 1) * kGeoPathCellUnits + kGeoPathCellUnits / 2;
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    bool sails;
+  } cases[] = {
+      {"on the land round the lake", shoreX, lakeY, false},
+      {"on the lake", lakeX, lakeY, false},
+      {"at sea beyond the lake", lakeX + 2 * kGeoPathCellUnits, lakeY, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetSides(1, 1);
+    MakeShip(0);
+    MakeShip(1, kCentreX + 40000000, kCentreY);
+    TaskForce& t = MakeTf(1, 0, {1}, FORMATION_LINE_AHEAD);
+    t.computer = 1;
+    t.mission = TFMISSION_CARRIER_OPS;
+    t.order = ORDER_FOLLOW_PLOT;
+    t.route[0] = {gShips[1].x, gShips[1].y};
+    // 50,000 units wide and high, the area gives its corner every time.
+    gOpAreas[1][2] = {c.x, c.y, c.x + 50000, c.y + 50000};
+    AiPickOperationArea(1, 0, 2);
+    if (!c.sails) {
+      EXPECT_EQ(+t.order, ORDER_NONE);
+      EXPECT_EQ(+t.route[0].x, -1);
+      EXPECT_EQ(+t.destX, -1);
+      continue;
+    }
+    EXPECT_EQ(+t.order, ORDER_FOLLOW_PLOT);
+    EXPECT_EQ(+t.destX, c.x);
+    int32_t last = 0;
+    while (last + 1 < kTfRoutePoints && t.route[last + 1].x != -1) ++last;
+    EXPECT_GT(last, 0);  // round the lake's land
+    EXPECT_EQ(+t.route[last].x, c.x);
+    EXPECT_EQ(+t.route[last].y, c.y);
+  }
 }
 
 class SupplyTest : public AiTest {};
