@@ -58,6 +58,22 @@ void TurnToOpenSea(int16_t i) {
   s.orderedHeading = heading;
 }
 
+// A ship that struck the land with its side, running along a coast, lies
+// on the land cell's edge: its reversed course runs along that edge too, and
+// never takes it off. It steers the nearest course from the reversed one
+// that leaves the land within a ship's length or two.
+void SteerOffLand(Ship& s) {
+  constexpr int32_t kOffLand = 5000;
+  const auto sea = [&](float h) {
+    const int32_t x = s.x + static_cast<int32_t>(GeoSinDeg(h) * static_cast<float>(kOffLand));
+    const int32_t y = s.y + static_cast<int32_t>(GeoCosDeg(h) * static_cast<float>(kOffLand));
+    return GeoIsLand((x - kLandMapOrigin) / kLandCellSize, (y - kLandMapOrigin) / kLandCellSize) == 0;
+  };
+  if (sea(s.orderedHeading)) return;
+  float heading = s.orderedHeading;
+  if (NavNearestHeading(s.orderedHeading, 10, sea, &heading)) s.orderedHeading = heading;
+}
+
 // Land within a turning room of the ship, to any side.
 bool LandNear(const Ship& s) {
   const auto cell = [](int32_t v) {
@@ -324,6 +340,7 @@ void ShipExecuteOrders(int16_t i) {
         // Off the land it struck, slowly, on the course it turned to.
         const int32_t most = s.maxSpeed;
         s.orderedSpeed = std::min(kLeaveLandKnots, most);
+        SteerOffLand(s);
       } else if (!ShipCourseOpen(i, s.orderedHeading)) {
         TurnToOpenSea(i);
         ShipSlowForTurn(i);
@@ -371,8 +388,14 @@ void ShipKeepStation(int16_t i, int32_t d) {
     // The station lies behind the beam, to either side: wait for it on the
     // guide's (or target's) course. Where that course from here runs onto
     // land within a turning circle (a shore close ahead, a route point round
-    // the land astern), the ship waits turning toward the point instead.
-    if (std::fabs(GeoAngleDiff(s.orderedHeading, s.heading)) > 90.0f) {
+    // the land astern), the ship waits turning toward the point instead. A
+    // turning point of the guide that a member of a line ahead passes
+    // through stays where it is: waited for, it never comes up, and the
+    // member drifts off on the guide's course until the point lies far
+    // enough astern to be sailed back to at no more than the guide's speed.
+    // It turns back to it at once instead.
+    const bool fixedPoint = tf != nullptr && tf->formation == FORMATION_LINE_AHEAD && TrackSet(i);
+    if (std::fabs(GeoAngleDiff(s.orderedHeading, s.heading)) > 90.0f && !fixedPoint) {
       if (guide != nullptr) {
         if (ShipSeaAlong(s.x, s.y, guide->heading, kShipTurnRoom)) s.orderedHeading = guide->heading;
         s.orderedSpeed = guide->orderedSpeed / 4;
