@@ -217,6 +217,10 @@ void KeepFormation(int16_t i, const TaskForce& tf) {
   const int32_t r = ShipArrivalRadius(i);
   const TrackPoint* t = gTrackHistory[i];
   if (tf.formation == FORMATION_LINE_AHEAD) {
+    // A ship stationed ahead of the guide has sailed past the guide's
+    // turning points before the guide comes to them: sent back through
+    // them, it would turn about for points that lie astern of it.
+    while (TrackSet(i) && oy < 0) DropTrackPoint(i);
     if (TrackSet(i) && DistTo(s, t[0].x, t[0].y) < r) DropTrackPoint(i);
     if (TrackSet(i)) {
       SteerInFormation(i, guide, t[0].x, t[0].y, true);

@@ -388,14 +388,8 @@ void ShipKeepStation(int16_t i, int32_t d) {
     // The station lies behind the beam, to either side: wait for it on the
     // guide's (or target's) course. Where that course from here runs onto
     // land within a turning circle (a shore close ahead, a route point round
-    // the land astern), the ship waits turning toward the point instead. A
-    // turning point of the guide that a member of a line ahead passes
-    // through stays where it is: waited for, it never comes up, and the
-    // member drifts off on the guide's course until the point lies far
-    // enough astern to be sailed back to at no more than the guide's speed.
-    // It turns back to it at once instead.
-    const bool fixedPoint = tf != nullptr && tf->formation == FORMATION_LINE_AHEAD && TrackSet(i);
-    if (std::fabs(GeoAngleDiff(s.orderedHeading, s.heading)) > 90.0f && !fixedPoint) {
+    // the land astern), the ship waits turning toward the point instead.
+    if (std::fabs(GeoAngleDiff(s.orderedHeading, s.heading)) > 90.0f) {
       if (guide != nullptr) {
         if (ShipSeaAlong(s.x, s.y, guide->heading, kShipTurnRoom)) s.orderedHeading = guide->heading;
         s.orderedSpeed = guide->orderedSpeed / 4;

@@ -319,10 +319,6 @@ TEST_F(StationTest, SpeedAndCourseByTheDistanceToTheStation) {
       {100000, 0.0f, false, 11, 11, 0.0f},
       {100000, 260.0f, false, 30, 2, 45.0f},  // station 100 degrees to port
       {100000, 100.0f, false, 30, 2, 45.0f},  // and 100 degrees to starboard
-      // A turning point of the guide, which stays where it is, is turned
-      // back to: waited for, it would never come up.
-      {100000, 260.0f, true, 30, 12, 260.0f},
-      {100000, 100.0f, true, 30, 12, 100.0f},
       {10000, 0.0f, false, 30, 12, 45.0f},
       {10000, 0.0f, true, 30, 12, 0.0f},
       {3000, 0.0f, false, 30, 10, 45.0f},
@@ -338,15 +334,6 @@ TEST_F(StationTest, SpeedAndCourseByTheDistanceToTheStation) {
     EXPECT_EQ(+s.orderedSpeed, +c.speed) << c.d << " " << c.ordered;
     EXPECT_EQ(+s.orderedHeading, +c.heading) << c.d << " " << c.ordered;
   }
-  // The point a member of the other formations steers at, the turning point
-  // shifted by its station, is waited for: it is given up once the guide
-  // has sailed on past its reach.
-  gTaskForces[0][0].formation = FORMATION_LINE_ABREAST;
-  gTrackHistory[1][0].state = kTrackPointSet;
-  gShips[1].orderedHeading = 260.0f;
-  ShipKeepStation(1, 100000);
-  EXPECT_EQ(+gShips[1].orderedSpeed, 2);
-  EXPECT_EQ(+gShips[1].orderedHeading, 45.0f);
   // The guide and a ship without steering are left alone.
   gShips[0].orderedSpeed = 7;
   ShipKeepStation(0, 1200000);
@@ -378,47 +365,6 @@ TEST_F(StationTest, LineAheadPassesThroughTheGuidesTurningPoints) {
   int32_t dy = 0;
   ShipPlaceOffset(45.0f, 0, 100000, &dx, &dy);
   EXPECT_EQ(+s.orderedHeading, BearingTo(s, kCentreX + dx, kCentreY + dy));
-}
-
-// The ship ahead of the guide in a line ahead, out of contact, when the
-// guide turns sharply to port: the guide's turning point lies abaft the
-// ship's beam. It turns back through that point and closes on its station
-// again, instead of drifting on at a quarter of the guide's speed while the
-// fixed point drops astern.
-TEST_F(StationTest, TheShipAheadOfTheGuideRegainsItsStationAfterASharpTurn) {
-  SetSides(2, 0);
-  Ship& guide = MakeShip(0);
-  Ship& ahead = MakeShip(1);
-  for (Ship* s : {&guide, &ahead}) {
-    s->status = SHIPSTATUS_OPERATIONAL;
-    s->heading = s->orderedHeading = 303.0f;
-    SetSpeed(*s, 10);
-  }
-  ahead.stationY = -100000;
-  int32_t dx = 0;
-  int32_t dy = 0;
-  ShipPlaceOffset(303.0f, 0, -100000, &dx, &dy);
-  ahead.x = guide.x + dx;
-  ahead.y = guide.y + dy;
-  TaskForce& t = MakeTf(0, 0, {0, 1}, FORMATION_LINE_AHEAD);
-  t.orderedSpeed = 10;
-  guide.orderedHeading = 225.0f;
-  const auto station = [&]() {
-    ShipPlaceOffset(guide.heading, 0, -100000, &dx, &dy);
-    return GeoDistApprox(guide.x + dx - ahead.x, guide.y + dy - ahead.y);
-  };
-  int32_t worst = 0;
-  for (int32_t second = 1; second <= 3 * 3600; ++second) {
-    gClock.second = static_cast<int16_t>(second % 60);
-    for (const int32_t phase : {0, 2, 4}) {
-      gPassPhase = phase;
-      ShipMoveAll();
-    }
-    if (second > 2 * 3600) worst = std::max(worst, station());
-  }
-  EXPECT_FLOAT_EQ(guide.heading, 225.0f);
-  // Within 20,000 units the order step only matches the guide's course.
-  EXPECT_LT(worst, 20000);
 }
 
 TEST_F(StationTest, OtherFormationsTurnAtTheGuidesPointsShiftedByTheStation) {

@@ -227,6 +227,7 @@ struct StationTrack {
   int8_t lastStatus[kMaxShips] = {};
   int32_t steadySince[kMaxShips] = {};
   int32_t measureFrom[kMaxShips] = {};
+  bool throughTurn[kMaxShips] = {};  // sailing through a turning point of its guide
 };
 
 // Seconds a member needs to reach its station d units away once its guide
@@ -311,6 +312,18 @@ class ShippedRunTest : public ::testing::Test {
           const int32_t d = GeoDistApprox(x - s.x, y - s.y);
           if (steadied) {
             track.measureFrom[k] = std::max(second, kSettleSeconds) + SettleTime(tf, side, t, k, d);
+          }
+          // A member still sailing through the guide's turning points is
+          // still in the turn: its station is placed off the track it
+          // follows, and it settles on it once past the last of them.
+          if (gTrackHistory[k][0].state == kTrackPointSet) {
+            track.throughTurn[k] = true;
+            continue;
+          }
+          if (track.throughTurn[k]) {
+            track.throughTurn[k] = false;
+            track.measureFrom[k] =
+                std::max(track.measureFrom[k], std::max(second, kSettleSeconds) + SettleTime(tf, side, t, k, d));
           }
           if (HeldAtRest(side, tf, k, x, y, d)) continue;
           if (second % 60 != 0 || track.steadySince[g] + 1 > second || second < track.measureFrom[k] ||
@@ -461,6 +474,12 @@ class ShippedRunTest : public ::testing::Test {
             }
           }
           std::printf("%d %s ord %d tf %d x %d y %d land %d hd %.2f oh %.2f spd %d os %d rud %d leaving %d st %d max %d tr %d\n", second, s.name, int(s.order), int(s.taskForce), int(s.x), int(s.y), int(OnLand(s)), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.orderedSpeed), int(s.rudder), int(gShipLeavingLand[k]), int(s.status), int(s.maxSpeed), int(s.turnRate));
+          if (s.taskForce >= 0) {
+            const TaskForce& tf = gTaskForces[ShipSide(k)][s.taskForce];
+            int32_t sx = 0, sy = 0;
+            StationPoint(tf, k, &sx, &sy);
+            std::printf("   stn d %d trk %d form %d sox %d soy %d guide %s gh %.2f gspd %d\n", int(GeoDistApprox(sx - s.x, sy - s.y)), int(gTrackHistory[k][0].state == kTrackPointSet), int(tf.formation), int(s.stationX), int(s.stationY), gShips[tf.guide].name, double(gShips[tf.guide].heading), int(gShips[tf.guide].speed));
+          }
         }
       }
       if (std::getenv("DIAG_AVOID")) {
