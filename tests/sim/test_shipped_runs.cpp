@@ -9,6 +9,9 @@
 // on sea alone and docks there within eight game days, the slowest convoy
 // too.
 //
+// Every ship keeps the automatic navigation the load gives it, so the land
+// look-ahead and the computer's decisions for each ship run as in play.
+//
 // Out of contact the ships go over to strategic movement; the runs are made
 // again with every ship at sea held in tactical movement for the whole run,
 // so that the per-pass steering and the station keeping along the coasts
@@ -402,10 +405,6 @@ class ShippedRunTest : public ::testing::Test {
     RandSeed(kSeed);
     gSessionState = SESSION_PLAYING;
     SessionBeginNew();
-    // The computer's decisions have tests of their own: here every ship
-    // steers by the orders it has, sighting or not.
-    if (!std::getenv("DIAG_AUTONAV")) for (int16_t k = 0; k < gShipCount; ++k) gShipAutoFlags[k][kShipAutoNavigation] = 0;
-    if (std::getenv("DIAG_AUTOCOMBAT")) gGameOptions.autoCombat = 1;
     if (tactical) {
       for (int16_t k = 0; k < gShipCount; ++k) {
         if (gShips[k].status == SHIPSTATUS_OPERATIONAL) gShips[k].status = SHIPSTATUS_ACTIVE;
@@ -460,38 +459,6 @@ class ShippedRunTest : public ::testing::Test {
       last = gClock;
       ++second;
       MeasureStations(second, track, r);
-      if (const char* w = std::getenv("DIAG_SHIP")) {
-        const int32_t from = std::atoi(std::getenv("DIAG_FROM")), to = std::atoi(std::getenv("DIAG_TO"));
-        for (int16_t k = 0; k < gShipCount; ++k) {
-          const Ship& s = gShips[k];
-          if (second < from || second > to || std::strncmp(s.name, w, std::strlen(w)) != 0) continue;
-          if (std::getenv("DIAG_GRID") && second == std::atoi(std::getenv("DIAG_GRID"))) {
-            const int32_t cx = (s.x - 600000000) / 100000, cy = (s.y - 600000000) / 100000;
-            std::printf("cell %d %d frac %d %d\n", cx, cy, (s.x - 600000000) % 100000, (s.y - 600000000) % 100000);
-            for (int32_t yy = cy - 4; yy <= cy + 4; ++yy) {
-              for (int32_t xx = cx - 4; xx <= cx + 4; ++xx) std::printf("%c", xx == cx && yy == cy ? '@' : GeoIsLand(xx, yy) ? '#' : '.');
-              std::printf("\n");
-            }
-          }
-          std::printf("%d %s ord %d tf %d x %d y %d land %d hd %.2f oh %.2f spd %d os %d rud %d leaving %d st %d max %d tr %d\n", second, s.name, int(s.order), int(s.taskForce), int(s.x), int(s.y), int(OnLand(s)), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.orderedSpeed), int(s.rudder), int(gShipLeavingLand[k]), int(s.status), int(s.maxSpeed), int(s.turnRate));
-          if (s.taskForce >= 0) {
-            const TaskForce& tf = gTaskForces[ShipSide(k)][s.taskForce];
-            int32_t sx = 0, sy = 0;
-            StationPoint(tf, k, &sx, &sy);
-            std::printf("   stn d %d trk %d form %d sox %d soy %d guide %s gh %.2f gspd %d\n", int(GeoDistApprox(sx - s.x, sy - s.y)), int(gTrackHistory[k][0].state == kTrackPointSet), int(tf.formation), int(s.stationX), int(s.stationY), gShips[tf.guide].name, double(gShips[tf.guide].heading), int(gShips[tf.guide].speed));
-          }
-        }
-      }
-      if (std::getenv("DIAG_AVOID")) {
-        static int32_t avoidSince[kMaxShips];
-        for (int16_t k = 0; k < gShipCount; ++k) {
-          const Ship& s = gShips[k];
-          if (s.order == ORDER_AVOID_OBSTACLE && AtSea(s)) {
-            if (avoidSince[k] == 0) avoidSince[k] = second;
-            if ((second - avoidSince[k]) % 600 == 599) std::printf("AVOID since %d now %d %s x %d y %d hd %.2f oh %.2f spd %d rud %d leaving %d\n", avoidSince[k], second, Where(s, second).c_str(), int(s.x), int(s.y), double(s.heading), double(s.orderedHeading), int(s.speed), int(s.rudder), int(gShipLeavingLand[k]));
-          } else avoidSince[k] = 0;
-        }
-      }
       if (second % 60 != 0) continue;
       SendLooseShipsHome(r.start, home);
       CheckShips(second, r);
