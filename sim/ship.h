@@ -109,9 +109,8 @@ void ShipKeepFormation(int16_t ship, const TaskForce& tf);
 // shorter way round, unless even a tight circle that way sweeps over land
 // and the longer way's keeps to the sea.
 int32_t ShipTurnSide(int16_t ship);
-// Whether a ship can turn onto the heading on the sea, either way round, at
-// its speed or slowed to a tight circle, and find sea ahead on it from where
-// the turn ends for half a turning circle.
+// Whether the turn a ship's rudder takes onto the heading keeps to the sea
+// and leaves it sea ahead on that course for half a turning circle.
 bool ShipCourseOpen(int16_t ship, float heading);
 // Slows a ship whose turn onto its ordered heading would sweep over land to
 // the speed of a tight circle, where that keeps it to the sea.

@@ -107,24 +107,25 @@ void SteerInFormation(int16_t i, const Ship& guide, int32_t x, int32_t y, bool o
 }
 
 // The turn of `turn` degrees (negative to port), begun at `speed` and
-// slowing toward `slowTo`, keeps to the sea, and so does the new course from
-// where the turn ends for `ahead` units: the circle, at the turn rate of a
-// task-force rudder order, is followed from the heading in chords of at
-// most 10 degrees, which lie within a few hundred units of it. A ship loses
-// its way slowly, so each chord is swept at the speed the ship still has at
-// its start: a turn counted on a tight circle begun at speed sweeps wide
-// before the circle tightens. A turn about carries a ship two circles' width
-// across, so the sea ahead of it then is not the sea ahead of it now.
-bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t ahead) {
+// slowing toward `slowTo`, keeps to the sea; (*endX, *endY) is where it
+// ends. The circle, at the turn rate of a task-force rudder order, is
+// followed from the heading in chords of at most 10 degrees, which lie
+// within a few hundred units of it. A ship loses its way slowly, so each
+// chord is swept at the speed the ship still has at its start: a turn
+// counted on a tight circle begun at speed sweeps wide before the circle
+// tightens.
+bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t* endX, int32_t* endY) {
   const Ship& s = gShips[i];
-  const float course = GeoAngleAdd(s.heading, turn);
-  if (std::fabs(turn) <= 10.0f || speed <= 0) return ahead <= 0 || NavTrackClear(s.x, s.y, course, ahead);
+  *endX = s.x;
+  *endY = s.y;
+  if (std::fabs(turn) <= 10.0f || speed <= 0) return true;
   const float rate = std::max(150.0f, static_cast<float>(ShipTurnRate(i)));
   constexpr float kRadian = 3.14159265f / 180.0f;
   constexpr float kChord = 10.0f;
   const float perPass = 2.0f * (rate / 182.0f * 0.5f) / 3.0f * kRadian;
   // Knots lost in the passes a chord takes, as the move step slows a ship.
-  const float lostPerChord = static_cast<float>(ShipDeceleration(i)) / 15.0f / 1000.0f * (kChord * kRadian / perPass);
+  const float lostPerChord =
+      static_cast<float>(ShipDeceleration(i)) / 15.0f / 1000.0f * (kChord * kRadian / perPass);
   const float side = turn < 0.0f ? -1.0f : 1.0f;
   float knots = static_cast<float>(speed);
   float h = s.heading * kRadian;
@@ -152,51 +153,65 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t ahe
     h = next;
     knots = std::max(static_cast<float>(slowTo), knots - lostPerChord * chord / kChord);
   }
-  return ahead <= 0 || NavTrackClear(x, y, course, ahead);
+  *endX = x;
+  *endY = y;
+  return true;
 }
 
 // How a ship turns onto a heading: by how many degrees (negative to port),
-// whether slowly, to tighten its circle, and whether that turn (and the
-// course after it, where asked) keeps to the sea at all.
+// whether slowly, to tighten its circle, whether that turn keeps to the sea
+// at all, and where it ends.
 struct TurnPlan {
   float turn;
   bool tight;
   bool clear;
+  int32_t endX, endY;
 };
 
 // The shorter way round, slowed where only a tight circle keeps to the sea;
 // where even that sweeps over land, as with a shore closer on the turning
 // side than a tight circle is wide, the longer way round, on which the ship
-// turns away from the shore.
+// turns away from the shore. With `ahead`, a way round counts only where
+// the new course has sea ahead for that many units from where the turn
+// ends: a turn about carries a ship two circles' width across, so the sea
+// ahead of it then is not the sea ahead of it now.
 TurnPlan PlanTurnTo(int16_t i, float heading, int32_t ahead) {
   const Ship& s = gShips[i];
   const float shorter = GeoAngleDiff(s.heading, heading);
   const float longer = shorter < 0.0f ? shorter + 360.0f : shorter - 360.0f;
   const int32_t tight = std::min(+s.speed, kTightTurnKnots);
-  if (TurnClear(i, shorter, s.speed, s.speed, ahead)) return {shorter, false, true};
-  if (TurnClear(i, shorter, s.speed, tight, ahead)) return {shorter, true, true};
-  if (TurnClear(i, longer, s.speed, s.speed, ahead)) return {longer, false, true};
-  if (TurnClear(i, longer, s.speed, tight, ahead)) return {longer, true, true};
+  const struct {
+    float turn;
+    int32_t slowTo;
+  } kWays[] = {{shorter, s.speed}, {shorter, tight}, {longer, s.speed}, {longer, tight}};
+  for (const auto& way : kWays) {
+    TurnPlan plan = {way.turn, way.slowTo != s.speed, true, s.x, s.y};
+    if (TurnClear(i, way.turn, s.speed, way.slowTo, &plan.endX, &plan.endY) &&
+        (ahead <= 0 || NavTrackClear(plan.endX, plan.endY, heading, ahead))) {
+      return plan;
+    }
+  }
   // No way round keeps to the sea: a ship already turning keeps on round,
   // since putting its rudder over the other way loses the turn it has made
   // and carries it on along its heading.
-  if (s.rudder != 0 && (s.rudder < 0) != (shorter < 0.0f)) return {longer, true, false};
-  return {shorter, true, false};
+  if (s.rudder != 0 && (s.rudder < 0) != (shorter < 0.0f)) return {longer, true, false, s.x, s.y};
+  return {shorter, true, false, s.x, s.y};
 }
 
-// The turn onto the ordered heading. A ship turning away from land takes
-// the way round after which its course has sea ahead, where one has: the
-// course was chosen for it. Otherwise the way round that keeps to the sea
-// while turning: a station by a shore, a route's leg past a coast's corner,
-// whose steering minds the course.
-TurnPlan PlanTurn(int16_t i) {
-  const Ship& s = gShips[i];
-  if (s.order == ORDER_AVOID_OBSTACLE) {
-    const TurnPlan open = PlanTurnTo(i, s.orderedHeading, kShipTurnRoom / 2);
+// The turn onto a heading as the rudder takes it. A ship turning away from
+// land takes the way round after which its course has sea ahead, where one
+// has: the course was chosen for it. Otherwise the way round that keeps to
+// the sea while turning: a station by a shore, a route's leg past a coast's
+// corner, whose steering minds the course.
+TurnPlan PlanTurnOnto(int16_t i, float heading) {
+  if (gShips[i].order == ORDER_AVOID_OBSTACLE) {
+    const TurnPlan open = PlanTurnTo(i, heading, kShipTurnRoom / 2);
     if (open.clear) return open;
   }
-  return PlanTurnTo(i, s.orderedHeading, 0);
+  return PlanTurnTo(i, heading, 0);
 }
+
+TurnPlan PlanTurn(int16_t i) { return PlanTurnOnto(i, gShips[i].orderedHeading); }
 
 // Steering at a station kept on the guide of the ship's task force.
 void KeepFormation(int16_t i, const TaskForce& tf) {
@@ -261,7 +276,10 @@ void ShipSlowForTurn(int16_t i) {
   if (PlanTurn(i).tight) s.orderedSpeed = std::min(ordered, kTightTurnKnots);
 }
 
-bool ShipCourseOpen(int16_t i, float heading) { return PlanTurnTo(i, heading, kShipTurnRoom / 2).clear; }
+bool ShipCourseOpen(int16_t i, float heading) {
+  const TurnPlan plan = PlanTurnOnto(i, heading);
+  return plan.clear && NavTrackClear(plan.endX, plan.endY, heading, kShipTurnRoom / 2);
+}
 
 int32_t ShipTurnSide(int16_t i) {
   const Ship& s = gShips[i];

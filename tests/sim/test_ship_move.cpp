@@ -2,7 +2,10 @@
 // movement, the edge of the area, land, collisions and sinking.
 #include <cmath>
 
+#include "core/world/geo.h"
+#include "core/world/geo_land.h"
 #include "core/world/shiparrays.h"
+#include "sim/nav.h"
 #include "sim/ship.h"
 #include "sim/tf.h"
 #include "tests/sim/sim_fixture.h"
@@ -270,6 +273,57 @@ TEST_F(ShipMoveTest, AShipAgroundInANarrowInletTurnsOutThroughItsOpenSide) {
   EXPECT_LT(seconds, 3600) << "still in the inlet";
   EXPECT_GT(+s.x, LandWorld(1601));
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
+}
+
+// A ship that struck a coast with its side, sailing along it, lies just
+// over the land cell's edge: its reversed course runs along the edge and
+// would never take it off. It steers off the land the nearest way.
+TEST_F(ShipMoveTest, AShipAgroundAlongACoastSteersOffItsEdge) {
+  PaintLand(1500, 1190, 1700, 1199);  // the coast to the north
+  ApplyLand();
+  // 64 units over the edge, sailing east along it.
+  Ship& s = MakeShip(0, LandWorld(1600), LandWorld(1200) - 64);
+  SetSpeed(s, 10);
+  s.heading = s.orderedHeading = 90.0f;
+  gClock.second = 1;
+  Pass(0);
+  ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
+  int32_t seconds = 0;
+  for (; seconds < 1800 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
+    gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
+    for (int32_t phase : {0, 2, 4}) Pass(phase);
+  }
+  EXPECT_LT(seconds, 1800) << "still aground";
+  EXPECT_GE(+s.y, LandWorld(1200));
+  EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
+}
+
+// Automatic navigation keeps a ship off a shore whatever its orders steer
+// it at; without it the ship holds the course it was given, onto the land.
+TEST_F(ShipMoveTest, AutomaticNavigationKeepsAShipOrderedOntoANearShoreOffIt) {
+  PaintLand(1500, 1190, 1700, 1199);  // a coast 100,000 units to the north
+  ApplyLand();
+  for (const uint8_t automatic : {1, 0}) {
+    SCOPED_TRACE(automatic != 0 ? "automatic" : "manual");
+    Ship& s = MakeShip(0, LandWorld(1600), LandWorld(1201));
+    gShipAutoFlags[0][kShipAutoNavigation] = automatic;
+    SetSpeed(s, 15);
+    s.heading = 90.0f;
+    s.orderedHeading = 20.0f;  // ordered round toward the shore
+    int32_t ashore = 0;
+    for (int32_t second = 1; second <= 600; ++second) {
+      gClock.second = static_cast<int16_t>(second % 60);
+      for (const int32_t phase : {0, 2, 4}) {
+        Pass(phase);
+        ashore += GeoIsLand((s.x - kLandMapOrigin) / kLandCellSize, (s.y - kLandMapOrigin) / kLandCellSize);
+      }
+    }
+    if (automatic != 0) {
+      EXPECT_EQ(ashore, 0);
+    } else {
+      EXPECT_GT(ashore, 0);
+    }
+  }
 }
 
 // A move keeps what the float grid of the position drops: a ship at one
