@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/session.h"
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
+#include "core/world/geo_land.h"
+#include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
@@ -131,6 +134,12 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t* en
   float h = s.heading * kRadian;
   int32_t x = s.x;
   int32_t y = s.y;
+  // Out at sea the whole circle, at the widest it can be, lies clear of any
+  // land: its chords need no tests of their own.
+  const int32_t widest = 2 * static_cast<int32_t>(static_cast<float>(ShipStepUnits(speed)) / perPass) + 1;
+  const auto cell = [](int64_t v) { return int32_t((v - kLandMapOrigin) / kLandCellSize); };
+  const bool open = GeoSeaRect(cell(int64_t(s.x) - widest) - 1, cell(int64_t(s.y) - widest) - 1,
+                               cell(int64_t(s.x) + widest) + 1, cell(int64_t(s.y) + widest) + 1);
   for (float turned = 0.0f; turned < std::fabs(turn);) {
     // A chord also ends where the heading crosses north, east, south or
     // west: there the circle is farthest out across the chord's line.
@@ -147,7 +156,7 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t* en
     const float next = h + side * chord * kRadian;
     const int32_t nx = x + static_cast<int32_t>(side * r * (std::cos(h) - std::cos(next)));
     const int32_t ny = y + static_cast<int32_t>(side * r * (std::sin(h) - std::sin(next)));
-    if (!ShipSeaWay(x, y, nx, ny)) return false;
+    if (!open && !ShipSeaWay(x, y, nx, ny)) return false;
     x = nx;
     y = ny;
     h = next;
@@ -211,7 +220,35 @@ TurnPlan PlanTurnOnto(int16_t i, float heading) {
   return PlanTurnTo(i, heading, 0);
 }
 
-TurnPlan PlanTurn(int16_t i) { return PlanTurnOnto(i, gShips[i].orderedHeading); }
+// What a ship's last turn was planned from, in which pass: the order step,
+// the rudder and the land guard ask for the same turn in one pass, and it
+// is worked out once.
+struct PlannedTurn {
+  GameClock clock;
+  int32_t phase;
+  int32_t x, y;
+  float heading, to;
+  int32_t speed, rudder, order, turnRate;
+  TurnPlan plan;
+};
+PlannedTurn gPlannedTurns[kMaxShips];
+
+TurnPlan PlanTurnOntoOnce(int16_t i, float heading) {
+  const Ship& s = gShips[i];
+  PlannedTurn& last = gPlannedTurns[i];
+  const PlannedTurn now = {gClock, gPassPhase, s.x, s.y, s.heading, heading, s.speed, s.rudder, s.order,
+                           ShipTurnRate(i), {}};
+  if (std::memcmp(&last.clock, &now.clock, sizeof now.clock) == 0 && last.phase == now.phase && last.x == now.x &&
+      last.y == now.y && last.heading == now.heading && last.to == now.to && last.speed == now.speed &&
+      last.rudder == now.rudder && last.order == now.order && last.turnRate == now.turnRate) {
+    return last.plan;
+  }
+  last = now;
+  last.plan = PlanTurnOnto(i, heading);
+  return last.plan;
+}
+
+TurnPlan PlanTurn(int16_t i) { return PlanTurnOntoOnce(i, gShips[i].orderedHeading); }
 
 // Steering at a station kept on the guide of the ship's task force.
 void KeepFormation(int16_t i, const TaskForce& tf) {
@@ -277,7 +314,7 @@ void ShipSlowForTurn(int16_t i) {
 }
 
 bool ShipCourseOpen(int16_t i, float heading) {
-  const TurnPlan plan = PlanTurnOnto(i, heading);
+  const TurnPlan plan = PlanTurnOntoOnce(i, heading);
   return plan.clear && NavTrackClear(plan.endX, plan.endY, heading, kShipTurnRoom / 2);
 }
 
