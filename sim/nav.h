@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/world/geo.h"
 #include "core/world/geo_route.h"
