@@ -5,7 +5,6 @@
 // arrival at its last point.
 #include "sim/nav.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -72,11 +71,7 @@ bool CellsClear(int32_t x, int32_t y, double dx, double dy, double length) {
   int32_t cx = int32_t(std::floor(px));
   int32_t cy = int32_t(std::floor(py));
   // The walk keeps within a cell of the rectangle of its two ends' cells.
-  const int32_t ex = int32_t(std::floor(px + dx * end));
-  const int32_t ey = int32_t(std::floor(py + dy * end));
-  if (GeoSeaRect(std::min(cx, ex) - 1, std::min(cy, ey) - 1, std::max(cx, ex) + 1, std::max(cy, ey) + 1)) {
-    return true;
-  }
+  if (GeoSeaNear(x, y, int64_t(std::floor(x + dx * length)), int64_t(std::floor(y + dy * length)))) return true;
   const int32_t stepX = dx > 0.0 ? 1 : -1;
   const int32_t stepY = dy > 0.0 ? 1 : -1;
   const double perX = dx != 0.0 ? 1.0 / std::fabs(dx) : kNever;

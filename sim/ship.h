@@ -58,6 +58,8 @@ constexpr int32_t ShipStepUnits(int32_t knots) { return knots * 200000 / 10800; 
 // The fastest speed the step holds.
 inline constexpr int32_t kShipSpeedMax = INT32_MAX / 200000;
 
+// Land under the world point, as the grounding test finds it.
+bool ShipOnLand(int32_t x, int32_t y);
 // No land on the line from (x0, y0) to (x1, y1), both in the line test's
 // cells and in the cells the grounding test looks at: the line test rounds
 // a position to the nearest cell where the grounding test truncates, so a

@@ -11,7 +11,6 @@
 #include "core/world/calendar.h"
 #include "core/world/geo.h"
 #include "core/world/geo_land.h"
-#include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "sim/nav.h"
 #include "sim/ship.h"
@@ -136,10 +135,8 @@ bool TurnClear(int16_t i, float turn, int32_t speed, int32_t slowTo, int32_t* en
   int32_t y = s.y;
   // Out at sea the whole circle, at the widest it can be, lies clear of any
   // land: its chords need no tests of their own.
-  const int32_t widest = 2 * static_cast<int32_t>(static_cast<float>(ShipStepUnits(speed)) / perPass) + 1;
-  const auto cell = [](int64_t v) { return int32_t((v - kLandMapOrigin) / kLandCellSize); };
-  const bool open = GeoSeaRect(cell(int64_t(s.x) - widest) - 1, cell(int64_t(s.y) - widest) - 1,
-                               cell(int64_t(s.x) + widest) + 1, cell(int64_t(s.y) + widest) + 1);
+  const int64_t widest = 2 * static_cast<int64_t>(static_cast<float>(ShipStepUnits(speed)) / perPass) + 1;
+  const bool open = GeoSeaNear(s.x - widest, s.y - widest, s.x + widest, s.y + widest);
   for (float turned = 0.0f; turned < std::fabs(turn);) {
     // A chord also ends where the heading crosses north, east, south or
     // west: there the circle is farthest out across the chord's line.

@@ -64,10 +64,6 @@ void StepAlong(int16_t i, float h, int32_t c) {
   s.y = at[1] = MoveCoordinate(s.y, GeoCosDeg(h) * static_cast<float>(c), remainder[1]);
 }
 
-bool OnLand(int32_t x, int32_t y) {
-  return GeoIsLand((x - kLandMapOrigin) / kLandCellSize, (y - kLandMapOrigin) / kLandCellSize) != 0;
-}
-
 // Land on the line from the ship to the point `length` ahead on its heading.
 bool LandAhead(const Ship& s, int32_t length) {
   const float h = s.heading;
@@ -156,7 +152,7 @@ void LeaveArea(int16_t i, int16_t side, int32_t c) {
 // land (the order step keeps it on the course meanwhile).
 void Grounding(int16_t i, int16_t side) {
   Ship& s = gShips[i];
-  if (!OnLand(s.x, s.y)) {
+  if (!ShipOnLand(s.x, s.y)) {
     gShipLeavingLand[i] = 0;
     return;
   }
@@ -209,7 +205,7 @@ bool TurnsBeforeLand(int16_t i, const TaskForce* tf) {
 void Checks(int16_t i, int16_t side, bool strategic) {
   Ship& s = gShips[i];
   // Off the land it ran onto, in either movement: its orders are its own.
-  if (gShipLeavingLand[i] != 0 && !OnLand(s.x, s.y)) gShipLeavingLand[i] = 0;
+  if (gShipLeavingLand[i] != 0 && !ShipOnLand(s.x, s.y)) gShipLeavingLand[i] = 0;
   const int16_t tfIndex = s.taskForce;
   const TaskForce* tf = tfIndex >= 0 ? &gTaskForces[side][tfIndex] : nullptr;
   const bool guide = tf != nullptr && tf->guide == i;
@@ -227,7 +223,7 @@ void Checks(int16_t i, int16_t side, bool strategic) {
     if (gGameOptions.collision != 0) ShipCollide(i, side);
     return;
   }
-  if (tf != nullptr && !guide && OnLand(s.x, s.y) && tf->flagship >= 0 && tf->flagship < kMaxShips) {
+  if (tf != nullptr && !guide && ShipOnLand(s.x, s.y) && tf->flagship >= 0 && tf->flagship < kMaxShips) {
     s.x = gShips[tf->flagship].x;
     s.y = gShips[tf->flagship].y;
     s.speed = 0;
@@ -323,16 +319,14 @@ void MoveShip(int16_t i) {
 
 }  // namespace
 
+bool ShipOnLand(int32_t x, int32_t y) {
+  return GeoIsLand((x - kLandMapOrigin) / kLandCellSize, (y - kLandMapOrigin) / kLandCellSize) != 0;
+}
+
 bool ShipSeaWay(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   // Every cell the three tests below can look at lies within a cell of the
   // ends' own cells: most lines at sea are answered by the rectangle alone.
-  const auto cell = [](int32_t v) {
-    return int32_t(std::floor((double(v) - kLandMapOrigin) / kLandCellSize));
-  };
-  if (GeoSeaRect(std::min(cell(x0), cell(x1)) - 1, std::min(cell(y0), cell(y1)) - 1,
-                 std::max(cell(x0), cell(x1)) + 1, std::max(cell(y0), cell(y1)) + 1)) {
-    return true;
-  }
+  if (GeoSeaNear(x0, y0, x1, y1)) return true;
   // Half a cell toward the origin, the line test's rounding truncates.
   constexpr int32_t h = kLandCellSize / 2;
   return GeoSeaLineClear(x0, y0, x1, y1) != 0 && GeoSeaLineClear(x0 - h, y0 - h, x1 - h, y1 - h) != 0 &&

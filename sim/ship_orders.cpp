@@ -13,7 +13,6 @@
 #include "core/world/geo_land.h"
 #include "core/world/rand.h"
 #include "core/world/sight.h"
-#include "core/world/theatre.h"
 #include "core/world/world.h"
 #include "sim/ai.h"
 #include "sim/nav.h"
@@ -67,7 +66,7 @@ void SteerOffLand(Ship& s) {
   const auto sea = [&](float h) {
     const int32_t x = s.x + static_cast<int32_t>(GeoSinDeg(h) * static_cast<float>(kOffLand));
     const int32_t y = s.y + static_cast<int32_t>(GeoCosDeg(h) * static_cast<float>(kOffLand));
-    return GeoIsLand((x - kLandMapOrigin) / kLandCellSize, (y - kLandMapOrigin) / kLandCellSize) == 0;
+    return !ShipOnLand(x, y);
   };
   if (sea(s.orderedHeading)) return;
   float heading = s.orderedHeading;
@@ -76,11 +75,8 @@ void SteerOffLand(Ship& s) {
 
 // Land within a turning room of the ship, to any side.
 bool LandNear(const Ship& s) {
-  const auto cell = [](int32_t v) {
-    return int32_t(std::floor((double(v) - kLandMapOrigin) / kLandCellSize));
-  };
-  return !GeoSeaRect(cell(s.x - kShipTurnRoom) - 1, cell(s.y - kShipTurnRoom) - 1, cell(s.x + kShipTurnRoom) + 1,
-                     cell(s.y + kShipTurnRoom) + 1);
+  return !GeoSeaNear(int64_t(s.x) - kShipTurnRoom, int64_t(s.y) - kShipTurnRoom, int64_t(s.x) + kShipTurnRoom,
+                     int64_t(s.y) + kShipTurnRoom);
 }
 
 // Automatic navigation keeps a ship under way off the land, whatever its

@@ -48,6 +48,12 @@ bool GeoSeaRect(int32_t column0, int32_t row0, int32_t column1, int32_t row1) {
   return true;
 }
 
+bool GeoSeaNear(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  const auto cell = [](int64_t v) { return int32_t(std::floor((double(v) - kLandMapOrigin) / kLandCellSize)); };
+  return GeoSeaRect(cell(std::min(x0, x1)) - 1, cell(std::min(y0, y1)) - 1, cell(std::max(x0, x1)) + 1,
+                    cell(std::max(y0, y1)) + 1);
+}
+
 void GeoSwapInt(int32_t* a, int32_t* b) {
   const int32_t t = *a;
   *a = *b;

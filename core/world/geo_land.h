@@ -14,6 +14,11 @@ uint8_t GeoIsLand(int32_t column, int32_t row);
 // where testing the cells one by one walks each row once a cell.
 bool GeoSeaRect(int32_t column0, int32_t row0, int32_t column1, int32_t row1);
 
+// Whether every land cell within a cell of the world rectangle with corners
+// (x0, y0) and (x1, y1), either corner first, is sea: the quick answer for
+// lines, tracks and turns out at sea, whose cell tests look no farther.
+bool GeoSeaNear(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+
 // 255 when no land cell lies on the line of cells between the two world
 // points, both ends included; 0 otherwise.
 uint8_t GeoSeaLineClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1);

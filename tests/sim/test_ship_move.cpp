@@ -30,6 +30,17 @@ class ShipMoveTest : public simtest::SimTest {
     gPassPhase = phase;
     ShipMoveAll();
   }
+
+  // Whole game seconds of passes while the ship stays on AVOID OBSTACLE, at
+  // most `limit`; how many it took.
+  int32_t SecondsAvoiding(const Ship& s, int32_t limit) {
+    int32_t seconds = 0;
+    for (; seconds < limit && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
+      gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
+      for (int32_t phase : {0, 2, 4}) Pass(phase);
+    }
+    return seconds;
+  }
 };
 
 // The single-precision step the game takes: a moved coordinate is a
@@ -238,11 +249,7 @@ TEST_F(ShipMoveTest, AGroundedShipLeavesTheLandItStruck) {
   Pass(0);
   ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
   EXPECT_EQ(+s.orderedHeading, 180.0f);
-  int32_t seconds = 0;
-  for (; seconds < 1800 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
-    gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
-    for (int32_t phase : {0, 2, 4}) Pass(phase);
-  }
+  const int32_t seconds = SecondsAvoiding(s, 1800);
   EXPECT_LT(seconds, 1800) << "still aground";
   EXPECT_EQ(+s.order, ORDER_NONE);
   EXPECT_EQ(+s.heading, 180.0f);
@@ -265,11 +272,7 @@ TEST_F(ShipMoveTest, AShipAgroundInANarrowInletTurnsOutThroughItsOpenSide) {
   gClock.second = 1;
   Pass(0);
   ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
-  int32_t seconds = 0;
-  for (; seconds < 3600 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
-    gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
-    for (int32_t phase : {0, 2, 4}) Pass(phase);
-  }
+  const int32_t seconds = SecondsAvoiding(s, 3600);
   EXPECT_LT(seconds, 3600) << "still in the inlet";
   EXPECT_GT(+s.x, LandWorld(1601));
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
@@ -288,11 +291,7 @@ TEST_F(ShipMoveTest, AShipAgroundAlongACoastSteersOffItsEdge) {
   gClock.second = 1;
   Pass(0);
   ASSERT_EQ(+s.order, ORDER_AVOID_OBSTACLE);
-  int32_t seconds = 0;
-  for (; seconds < 1800 && s.order == ORDER_AVOID_OBSTACLE; ++seconds) {
-    gClock.second = static_cast<int16_t>((gClock.second + 1) % 60);
-    for (int32_t phase : {0, 2, 4}) Pass(phase);
-  }
+  const int32_t seconds = SecondsAvoiding(s, 1800);
   EXPECT_LT(seconds, 1800) << "still aground";
   EXPECT_GE(+s.y, LandWorld(1200));
   EXPECT_EQ(Posted(), std::vector<int16_t>{MSG_RAN_AGROUND});
